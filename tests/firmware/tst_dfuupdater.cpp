@@ -60,10 +60,12 @@ private slots:
     void fullTransfer_data();
     void fullTransfer();
     void directConnectionToStuckBootloader();
-    void resumeAfterLinkLoss_data();
-    void resumeAfterLinkLoss();
+    void retryAfterLinkLoss_data();
+    void retryAfterLinkLoss();
     void selectDecisions_data();
     void selectDecisions();
+    void keptImageNotMatching_data();
+    void keptImageNotMatching();
     void errors_data();
     void errors();
 };
@@ -112,44 +114,67 @@ void TestDFUUpdater::fullTransfer_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("mtu");
+    QTest::addColumn<uint32_t>("dataObjectMax"); // what the bootloader's Select reports
     QTest::addColumn<QList<QByteArray>>("requests");
-    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QList<int>>("initWrites");
+    QTest::addColumn<QList<uint32_t>>("objects");
     QTest::addColumn<QList<uint32_t>>("executeProgress");
     QTest::addColumn<int>("lastPacket");
 
-    // Every transfer begins with the command object: the init packet is 44 bytes.
-    const QList<QByteArray> init = {hex("0601"), hex("01012c000000"), hex("0201000000"), hex("04"), hex("0602")};
-    const QList<int> initStates = {0, 1, 2, 3, 5, 6};
+    // Every transfer begins with the command object: the init packet is 140 bytes.
+    const QList<QByteArray> init = {hex("0601"), hex("01018c000000"), hex("0201000000"), hex("04"), hex("0602")};
     const QByteArray fullObject = hex("010200100000");
+    const auto objects = [](uint32_t size, uint32_t object) {
+        QList<uint32_t> sizes;
+        for (uint32_t at = 0; at < size; at += object)
+            sizes.append(qMin(object, size - at));
+        return sizes;
+    };
+    const auto requestsOf = [&](uint32_t size, uint32_t object) {
+        QList<QByteArray> requests = init;
+        for (uint32_t sizeOfObject : objects(size, object))
+            requests << dfu::createRequest(dfu::DataObject, sizeOfObject) << hex("04");
+        return requests;
+    };
 
     QTest::newRow("10000 bytes")
-        << 10000 << 247
+        << 10000 << 247 << 4096u
         << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04"), hex("010210070000"), hex("04")}
-        << initStates + QList<int>{7, 8, 10, 7, 8, 10, 7, 8, 10} << QList<uint32_t>{40, 81, 99, 100} << 16;
+        << QList<int>{140} << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16;
+    // The init packet no longer fits one write: it goes in two.
     QTest::newRow("10000 bytes at the smallest MTU that carries a packet")
-        << 10000 << 131
-        << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04"), hex("010210070000"), hex("04")}
-        << initStates + QList<int>{7, 8, 10, 7, 8, 10, 7, 8, 10} << QList<uint32_t>{40, 81, 99, 100} << 16;
+        << 10000 << 131 << 4096u << requestsOf(10000, 4096) << QList<int>{128, 12}
+        << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16;
     QTest::newRow("exactly 8192 bytes")
-        << 8192 << 247 << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04")}
-        << initStates + QList<int>{7, 8, 10, 7, 8, 10} << QList<uint32_t>{50, 98, 100} << 128;
+        << 8192 << 247 << 4096u << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04")}
+        << QList<int>{140} << QList<uint32_t>{4096, 4096} << QList<uint32_t>{50, 98, 100} << 128;
     // The bootloader's data object covers the whole image, but with nothing
     // received yet an object is created before the packet goes out.
-    QTest::newRow("1 byte") << 1 << 247 << init + QList<QByteArray>{hex("010201000000"), hex("04")}
-                            << initStates + QList<int>{7, 8, 10} << QList<uint32_t>{0, 100} << 1;
+    QTest::newRow("1 byte") << 1 << 247 << 4096u << init + QList<QByteArray>{hex("010201000000"), hex("04")}
+                            << QList<int>{140} << QList<uint32_t>{1} << QList<uint32_t>{0, 100} << 1;
+    QTest::newRow("bootloader with objects of 2048 bytes")
+        << 10000 << 247 << 2048u << requestsOf(10000, 2048) << QList<int>{140} << objects(10000, 2048)
+        << QList<uint32_t>{20, 40, 61, 81, 99, 100} << 16;
+    // 1000 is no multiple of 128: the last packet of each object is shorter.
+    QTest::newRow("bootloader with objects of 1000 bytes")
+        << 2500 << 247 << 1000u << requestsOf(2500, 1000) << QList<int>{140} << objects(2500, 1000)
+        << QList<uint32_t>{40, 80, 95, 100} << 500 - 3 * 128;
 }
 
 void TestDFUUpdater::fullTransfer()
 {
     QFETCH(int, size);
     QFETCH(int, mtu);
+    QFETCH(uint32_t, dataObjectMax);
     QFETCH(QList<QByteArray>, requests);
-    QFETCH(QList<int>, states);
+    QFETCH(QList<int>, initWrites);
+    QFETCH(QList<uint32_t>, objects);
     QFETCH(QList<uint32_t>, executeProgress);
     QFETCH(int, lastPacket);
 
     DfuSimFixture sim;
     sim.bootloader->setMaximumMtu(mtu);
+    sim.bootloader->setMaximumObjectSizes(SimDfuBootloader::kCommandObjectMaxSize, dataObjectMax);
     const QByteArray image = SimDfuPackage::image(size);
     QVERIFY(sim.usePackage(image));
     QSignalSpy activated(sim.bootloader.get(), &SimDfuBootloader::imageActivated);
@@ -163,16 +188,26 @@ void TestDFUUpdater::fullTransfer()
     QCOMPARE(sim.bootloader->activatedInit()->firmwareVersion, 0x0302);
 
     QCOMPARE(sim.requests, requests);
+    QList<int> states = {0, 1, 2, 3, 5, 6};
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        states << 7 << 8 << 10;
     QCOMPARE(foldedStates(sim.statuses), states);
     QCOMPARE(progressAt(sim.statuses, StateExecuteMain), executeProgress);
+    QCOMPARE(sim.bootloader->createdDataObjects(), objects);
 
-    // The init packet in one write, then the image in 128-byte packets.
-    QCOMPARE(sim.packets.first().size(), 44);
-    const int imagePackets = (size + 127) / 128;
-    QCOMPARE(sim.packets.size(), 1 + imagePackets);
-    for (int i = 1; i < imagePackets; ++i)
-        QCOMPARE(sim.packets.at(i).size(), 128);
-    QCOMPARE(sim.packets.last().size(), lastPacket);
+    // The init packet in writes the link carries, then the image in packets
+    // of 128 bytes that never cross the end of a data object.
+    QList<int> writes;
+    for (const QByteArray &packet : sim.packets)
+        writes.append(int(packet.size()));
+    QCOMPARE(writes.mid(0, initWrites.size()), initWrites);
+    QList<int> imagePackets;
+    for (uint32_t object : objects) {
+        for (uint32_t at = 0; at < object; at += 128)
+            imagePackets.append(int(qMin(128u, object - at)));
+    }
+    QCOMPARE(writes.mid(initWrites.size()), imagePackets);
+    QCOMPARE(writes.last(), lastPacket);
 }
 
 void TestDFUUpdater::directConnectionToStuckBootloader()
@@ -189,60 +224,84 @@ void TestDFUUpdater::directConnectionToStuckBootloader()
     QCOMPARE(sim.bootloader->createdDataObjects(), (QList<uint32_t>{4096, 904}));
 }
 
-void TestDFUUpdater::resumeAfterLinkLoss_data()
+void TestDFUUpdater::retryAfterLinkLoss_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<uint32_t>("commandObjectMax");
     QTest::addColumn<SimFaultFilter>("fault");
+    QTest::addColumn<QString>("lostDuring");
     QTest::addColumn<int>("offsetKept");
-    QTest::addColumn<QList<uint32_t>>("objects");
+    QTest::addColumn<int>("resent"); // image bytes the retry sends
 
-    // Packet writes: the init packet, then the image packets.
-    QTest::newRow("link lost mid-object")
-        << 10000 << SimFaults::dropLink(SimAttEvent::WriteWithoutResponse, kPacket, 1 + 40) << 39 * 128
-        << QList<uint32_t>{4096, 4096, 1808};
-    // Control point writes: Select, Create, Set PRN, Execute (init), Select,
-    // Create, Execute, Create, Execute (second object) ...
+    // Packet writes: the init packet, then the image packets. Control point
+    // writes: Select, Create, Set PRN, Execute (init), Select, Create,
+    // Execute, Create, Execute (second object) ...
+    const auto packet = [](int n) { return SimFaults::dropLink(SimAttEvent::WriteWithoutResponse, kPacket, 1 + n); };
+    const auto request = [](int n, SimFault when = SimFault::DropLinkBefore) {
+        return SimFaults::dropLink(SimAttEvent::Write, kControlPoint, n, when);
+    };
+
+    // A bootloader whose command object is smaller than the client needs to
+    // resume it (every real one): the retry creates the command object,
+    // which discards what the bootloader kept, and sends from byte 0.
+    QTest::newRow("link lost mid-object") << 10000 << 512u << packet(40) << "Upload main firmware" << 39 * 128
+                                          << 10000;
     QTest::newRow("link lost before an object is executed")
-        << 10000 << SimFaults::dropLink(SimAttEvent::Write, kControlPoint, 9) << 8192
-        << QList<uint32_t>{4096, 4096, 1808};
-    QTest::newRow("link lost before the answer to Execute")
-        << 10000 << SimFaults::dropLink(SimAttEvent::Write, kControlPoint, 9, SimFault::DropLinkAfter) << 8192
-        << QList<uint32_t>{4096, 4096, 1808};
-    QTest::newRow("image in one object")
-        << 3000 << SimFaults::dropLink(SimAttEvent::WriteWithoutResponse, kPacket, 1 + 11) << 10 * 128
-        << QList<uint32_t>{3000};
+        << 10000 << 512u << request(9) << "Execute firmware update" << 8192 << 10000;
+    QTest::newRow("link lost after the init's Execute")
+        << 10000 << 512u << request(4, SimFault::DropLinkAfter) << "Execute init update" << 0 << 10000;
+    QTest::newRow("image in one object") << 3000 << 512u << packet(11) << "Upload main firmware" << 10 * 128 << 3000;
+
+    // A bootloader with room to resume its command object keeps the init
+    // and the image: the retry sends only what it did not confirm.
+    QTest::newRow("kept init, link lost mid-object")
+        << 10000 << 1024u << packet(40) << "Upload main firmware" << 39 * 128 << 10000 - 39 * 128;
+    QTest::newRow("kept init, link lost before an object is executed")
+        << 10000 << 1024u << request(9) << "Execute firmware update" << 8192 << 10000 - 8192;
+    QTest::newRow("kept init, link lost before the answer to Execute")
+        << 10000 << 1024u << request(9, SimFault::DropLinkAfter) << "Execute firmware update" << 8192 << 10000 - 8192;
+    // The object ending at the offset was executed and the next one created.
+    QTest::newRow("kept init, link lost after the Create of the next object")
+        << 10000 << 1024u << request(8, SimFault::DropLinkAfter) << "Create main data partition" << 4096
+        << 10000 - 4096;
+    QTest::newRow("kept init, image in one object")
+        << 3000 << 1024u << packet(11) << "Upload main firmware" << 10 * 128 << 3000 - 10 * 128;
 }
 
-void TestDFUUpdater::resumeAfterLinkLoss()
+void TestDFUUpdater::retryAfterLinkLoss()
 {
     QFETCH(int, size);
+    QFETCH(uint32_t, commandObjectMax);
     QFETCH(SimFaultFilter, fault);
+    QFETCH(QString, lostDuring);
     QFETCH(int, offsetKept);
-    QFETCH(QList<uint32_t>, objects);
+    QFETCH(int, resent);
 
     DfuSimFixture sim;
+    sim.bootloader->setMaximumObjectSizes(commandObjectMax, SimDfuBootloader::kDataObjectMaxSize);
     const QByteArray image = SimDfuPackage::image(size, 3);
     QVERIFY(sim.usePackage(image));
     sim.bootloader->addFaultFilter(fault);
-    QSignalSpy disconnected(sim.bootloader.get(), &SimDfuBootloader::imageActivated);
 
+    // The lost link ends the attempt with an error naming the step.
     sim.updater.startUpdate(DfuSimFixture::deviceAddress());
-    QTRY_VERIFY(sim.radio.connections().isEmpty() && !sim.statuses.isEmpty());
-    QTest::qWait(50); // the updater only logs the lost link
-    QCOMPARE(sim.errors, QStringList());
+    QTRY_COMPARE(sim.errors.size(), 1);
+    QVERIFY2(sim.errors.first().contains(QStringLiteral("\"%1\"").arg(lostDuring)), qPrintable(sim.errors.first()));
+    QTRY_VERIFY(sim.radio.connections().isEmpty());
     QCOMPARE(sim.bootloader->receivedImage().size(), offsetKept);
     QVERIFY(sim.bootloader->activatedInit() == std::nullopt);
 
     // A second attempt, as the recovery window makes it.
+    const qint64 writtenBefore = sim.bootloader->imageBytesWritten();
     sim.bootloader->clearFaultFilters();
+    sim.errors.clear();
+    sim.statuses.clear();
     sim.updater.reset();
     sim.updater.connectToDevice(sim.bootloaderInfo());
     QVERIFY(sim.waitForEnd());
     QCOMPARE(sim.errors, QStringList());
     QTRY_COMPARE(sim.bootloader->activatedImage(), image);
-    // Nothing the bootloader had confirmed was sent again.
-    QCOMPARE(sim.bootloader->imageBytesWritten(), qint64(size));
-    QCOMPARE(sim.bootloader->createdDataObjects(), objects);
+    QCOMPARE(sim.bootloader->imageBytesWritten() - writtenBefore, qint64(resent));
 }
 
 void TestDFUUpdater::selectDecisions_data()
@@ -253,17 +312,18 @@ void TestDFUUpdater::selectDecisions_data()
     const QByteArray header = hex("600601");
     const QByteArray initPacket = SimDfuInit::make(SimDfuPackage::image(10000, 11), 0x0302);
     const uint32_t initCrc = checksum::crc32(initPacket);
-    QTest::newRow("maximum 512, nothing received") << header + le32(512) + le32(0) + le32(0) << hex("01012c000000");
-    QTest::newRow("maximum 512, init complete") << header + le32(512) + le32(44) + le32(initCrc)
-                                                << hex("01012c000000");
-    QTest::newRow("maximum 1024, init complete") << header + le32(1024) + le32(44) + le32(initCrc) << hex("04");
-    QTest::newRow("maximum 1024, nothing received") << header + le32(1024) + le32(0) + le32(0) << hex("01012c000000");
+    const QByteArray create = hex("01018c000000");
+    QTest::newRow("maximum 512, nothing received") << header + le32(512) + le32(0) + le32(0) << create;
+    QTest::newRow("maximum 512, init complete") << header + le32(512) + le32(140) + le32(initCrc) << create;
+    // A kept init is executed again without a Create ...
+    QTest::newRow("maximum 1024, init complete") << header + le32(1024) + le32(140) + le32(initCrc) << hex("04");
+    QTest::newRow("maximum 1024, nothing received") << header + le32(1024) + le32(0) + le32(0) << create;
+    // ... or resumed, after switching the receipts on for this link.
     QTest::newRow("maximum 1024, part of the init")
-        << header + le32(1024) + le32(20) + le32(checksum::crc32(initPacket.left(20))) << QByteArray("packet:24");
-    QTest::newRow("maximum 1024, wrong CRC") << header + le32(1024) + le32(44) + le32(initCrc ^ 1)
-                                             << hex("01012c000000");
-    QTest::newRow("maximum 1024, offset beyond the init") << header + le32(1024) + le32(45) + le32(initCrc)
-                                                          << hex("01012c000000");
+        << header + le32(1024) + le32(20) + le32(checksum::crc32(initPacket.left(20))) << hex("0201000000");
+    QTest::newRow("maximum 1024, wrong CRC") << header + le32(1024) + le32(140) + le32(initCrc ^ 1) << create;
+    QTest::newRow("maximum 1024, offset beyond the init") << header + le32(1024) + le32(141) + le32(initCrc)
+                                                          << create;
 }
 
 void TestDFUUpdater::selectDecisions()
@@ -275,25 +335,60 @@ void TestDFUUpdater::selectDecisions()
     QVERIFY(sim.usePackage(SimDfuPackage::image(10000, 11)));
     sim.bootloader->addFaultFilter(replaceNotification(1, selectAnswer));
     sim.updater.startUpdate(DfuSimFixture::deviceAddress());
-    QTRY_VERIFY(sim.requests.size() + sim.packets.size() >= 2);
-    if (next.startsWith("packet:")) {
-        QCOMPARE(sim.requests.size(), 1);
-        QCOMPARE(sim.packets.first().size(), next.mid(7).toInt());
-    } else {
-        QCOMPARE(sim.requests.at(1), next);
+    QTRY_VERIFY(sim.requests.size() >= 2);
+    QCOMPARE(sim.requests.at(1), next);
+}
+
+void TestDFUUpdater::keptImageNotMatching_data()
+{
+    QTest::addColumn<QList<int>>("replaced"); // data Select answers replaced by a kept image of another CRC
+    QTest::addColumn<QString>("error");
+
+    // Control point notifications: 1 Select, 2 Create, 3 Set PRN, 4 the init
+    // receipt, 5 Execute, 6 Select (data); after a restart 7 Create, 8 the
+    // init receipt, 9 Execute, 10 Select (data).
+    QTest::newRow("restarted from byte 0") << QList<int>{6} << QString();
+    QTest::newRow("still not matching after the restart")
+        << QList<int>{6, 10} << QStringLiteral("CRC32 is incorrect\n Expected: %1\nReceived: 1234");
+}
+
+void TestDFUUpdater::keptImageNotMatching()
+{
+    QFETCH(QList<int>, replaced);
+    QFETCH(QString, error);
+
+    DfuSimFixture sim;
+    const QByteArray image = SimDfuPackage::image(10000, 13);
+    QVERIFY(sim.usePackage(image));
+    for (int n : replaced)
+        sim.bootloader->addFaultFilter(replaceNotification(n, hex("600601") + le32(4096) + le32(4096) + le32(0x1234)));
+    sim.updater.startUpdate(DfuSimFixture::deviceAddress());
+    QVERIFY(sim.waitForEnd());
+    if (!error.isEmpty()) {
+        QCOMPARE(sim.errors, QStringList{error.arg(checksum::crc32(image.left(4096)), 0, 16)});
+        return;
     }
+    // Not resumed from the client's own offset: the command object is
+    // created again, which discards the bootloader's image.
+    QCOMPARE(sim.errors, QStringList());
+    QCOMPARE(sim.requests.mid(5, 4), (QList<QByteArray>{hex("01018c000000"), hex("04"), hex("0602"),
+                                                         hex("010200100000")}));
+    QTRY_COMPARE(sim.bootloader->activatedImage(), image);
 }
 
 void TestDFUUpdater::errors_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("init"); // empty: the package's own
-    QTest::addColumn<std::function<void(SimDfuBootloader &)>>("setUp");
+    QTest::addColumn<std::function<void(DfuSimFixture &)>>("setUp");
     QTest::addColumn<QString>("error");
 
-    using SetUp = std::function<void(SimDfuBootloader &)>;
+    using SetUp = std::function<void(DfuSimFixture &)>;
     const auto faults = [](SimFaultFilter filter) -> SetUp {
-        return [filter](SimDfuBootloader &b) { b.addFaultFilter(filter); };
+        return [filter](DfuSimFixture &sim) { sim.bootloader->addFaultFilter(filter); };
+    };
+    const auto refuse = [](uint8_t opcode, uint8_t result, int occurrence = 1, uint8_t type = 0) -> SetUp {
+        return [=](DfuSimFixture &sim) { sim.bootloader->refuseRequest(opcode, result, occurrence, type); };
     };
     // Control point notifications: 1 Select, 2 Create, 3 Set PRN, 4 the init
     // receipt, 5 Execute, 6 Select, 7 Create, 8 the first image receipt.
@@ -310,16 +405,36 @@ void TestDFUUpdater::errors_data()
     QTest::newRow("select with a wrong opcode")
         << 10000 << QByteArray() << notification(6, "609601001000000000000000000000")
         << "Select response incorrect header: -106 1 instead of 6 1";
+    QTest::newRow("select of a data object size 0") << 10000 << QByteArray()
+                                                    << notification(6, "600601000000000000000000000000")
+                                                    << "Select response reports a maximum object size of 0";
     QTest::newRow("create refused") << 10000 << QByteArray()
-                                    << SetUp([](SimDfuBootloader &b) {
-                                           b.refuseRequest(SimDfuBootloader::OpCreate,
-                                                           SimDfuBootloader::ResultInsufficientResources, 1, 2);
-                                       })
+                                    << refuse(SimDfuBootloader::OpCreate,
+                                              SimDfuBootloader::ResultInsufficientResources, 1, 2)
                                     << "Create response incorrect header: 1 4 instead of 1 1";
     QTest::newRow("create answer of 2 bytes") << 10000 << QByteArray() << truncated(2, 2)
                                               << "Response to Create too short: 2 bytes instead of 3 (60:01)";
     QTest::newRow("set PRN answered for another request")
         << 10000 << QByteArray() << notification(3, "600501") << "Unexpected response for Set PRN command: 5";
+    QTest::newRow("set PRN refused")
+        << 10000 << QByteArray()
+        << refuse(SimDfuBootloader::OpSetPrn, SimDfuBootloader::ResultOperationNotPermitted)
+        << "Set PRN refused by the bootloader: 8 (operation not permitted)";
+    // The Create of the command object reaches the bootloader as 12 bytes:
+    // the init packet would pass the object's end.
+    QTest::newRow("packet past the end of the object")
+        << 10000 << QByteArray() << faults(SimFaults::corrupt(SimAttEvent::Write, kControlPoint, 2, 2, 0x80))
+        << "Packet refused by the bootloader: 3 (invalid parameter)";
+    // The Create of the first data object was refused, but its answer
+    // reads as a success.
+    QTest::newRow("packet with no object to go into")
+        << 10000 << QByteArray()
+        << SetUp([](DfuSimFixture &sim) {
+               sim.bootloader->refuseRequest(SimDfuBootloader::OpCreate, SimDfuBootloader::ResultInsufficientResources,
+                                             1, 2);
+               sim.bootloader->addFaultFilter(replaceNotification(7, hex("600101")));
+           })
+        << "Packet refused by the bootloader: 3 (invalid parameter)";
     QTest::newRow("unexpected data in the upload") << 10000 << QByteArray() << notification(8, "600401")
                                                    << "Unexpected data in upload state: 60:04:01";
     QTest::newRow("receipt of 7 bytes")
@@ -333,10 +448,7 @@ void TestDFUUpdater::errors_data()
     QTest::newRow("execute answered for another request")
         << 10000 << QByteArray() << notification(5, "600301") << "Unexpected response for execute state: 3";
     QTest::newRow("execute refused")
-        << 10000 << QByteArray()
-        << SetUp([](SimDfuBootloader &b) {
-               b.refuseRequest(SimDfuBootloader::OpExecute, SimDfuBootloader::ResultOperationFailed, 2);
-           })
+        << 10000 << QByteArray() << refuse(SimDfuBootloader::OpExecute, SimDfuBootloader::ResultOperationFailed, 2)
         << "Execute response incorrect result: 10 instead of 1";
     QTest::newRow("init packet refused") << 10000 << QByteArray("not an init packet") << SetUp()
                                          << "Execute response incorrect result: 11 instead of 1";
@@ -344,22 +456,33 @@ void TestDFUUpdater::errors_data()
         << 5000 << SimDfuInit::make(SimDfuPackage::image(5000, 99), 0x0302) << SetUp()
         << "Execute response incorrect result: 11 instead of 1";
     QTest::newRow("MTU too small for a packet")
-        << 10000 << QByteArray() << SetUp([](SimDfuBootloader &b) { b.setMaximumMtu(130); })
+        << 10000 << QByteArray() << SetUp([](DfuSimFixture &sim) { sim.bootloader->setMaximumMtu(130); })
         << "Writing to the bootloader failed: CharacteristicWriteError";
+    QTest::newRow("link lost after the init's Execute")
+        << 10000 << QByteArray() << faults(SimFaults::dropLink(SimAttEvent::Write, kControlPoint, 4,
+                                                               SimFault::DropLinkAfter))
+        << "Connection to the bootloader failed during \"Execute init update\": Remote device closed the connection";
+    // The first receipt of the image never arrives.
+    QTest::newRow("no answer within the limit")
+        << 10000 << QByteArray() << SetUp([](DfuSimFixture &sim) {
+               sim.bootloader->addFaultFilter(SimFaults::refuse(SimAttEvent::Notification, kControlPoint, 8));
+               sim.updater.setResponseTimeout(std::chrono::seconds(2));
+           })
+        << "No answer from the bootloader within 2 s during \"Upload main firmware\"";
 }
 
 void TestDFUUpdater::errors()
 {
     QFETCH(int, size);
     QFETCH(QByteArray, init);
-    QFETCH(std::function<void(SimDfuBootloader &)>, setUp);
+    QFETCH(std::function<void(DfuSimFixture &)>, setUp);
     QFETCH(QString, error);
 
     DfuSimFixture sim;
     const QByteArray image = SimDfuPackage::image(size, 5);
     QVERIFY(sim.usePackage(image, init));
     if (setUp)
-        setUp(*sim.bootloader);
+        setUp(sim);
     if (error.isEmpty()) {
         // CRC mismatches name both sides.
         if (size == 1) {
@@ -380,7 +503,7 @@ void TestDFUUpdater::errors()
     // The transfer stops where it is.
     const qsizetype requests = sim.requests.size();
     const qsizetype packets = sim.packets.size();
-    QTest::qWait(50);
+    sim.settle(10000);
     QCOMPARE(sim.requests.size(), requests);
     QCOMPARE(sim.packets.size(), packets);
     QCOMPARE(sim.errors.size(), 1);
