@@ -2,8 +2,11 @@
 // question against the simulated radio and an update server on loopback.
 #include "BleBackend.h"
 #include "BleDeviceDiscovery.h"
+#include "ChildWidget.h"
 #include "DeviceRecords.h"
+#include "DeviceProtocol.h"
 #include "FirmwareDownloader.h"
+#include "FirmwareInstaller.h"
 #include "FirmwareRecoveryDialog.h"
 #include "FirmwareSelection.h"
 #include "FirmwareUpdateCheckRequestWidget.h"
@@ -34,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -118,16 +122,14 @@ Answerer<QFileDialog> *answerFileDialog(const QString &path)
     });
 }
 
-// The update page of a device as its tab wires it, with the downloader the
-// main window would give it.
+// The update page of a device as its tab sets it up, with the downloader
+// the main window would give it.
 struct WiredPage
 {
     explicit WiredPage(const std::shared_ptr<LimiterDevice> &device)
     {
         page.setDevice(device);
         page.setFirmwareDownloader(&downloader);
-        QObject::connect(&page, &FirmwareUpdateWidget::enterDFUMode, device.get(), &LimiterDevice::enterDFUMode);
-        QObject::connect(device.get(), &LimiterDevice::enteredDFUMode, &page, &FirmwareUpdateWidget::onDFUModeEntered);
     }
     // Fetches the index; true once it arrived.
     bool refresh()
@@ -136,10 +138,22 @@ struct WiredPage
         downloader.refresh();
         return refreshed.wait(10000);
     }
+    QPushButton *button(const char *name) { return child<QPushButton>(&page, name); }
+    QTableWidget *table(const char *name) { return child<QTableWidget>(&page, name); }
+    QString label(const char *name) { return child<QLabel>(&page, name)->text(); }
 
     FirmwareDownloader downloader;
     FirmwareUpdateWidget page;
 };
+
+// The steps an installer went through.
+QList<FirmwareInstaller::Step> stepsOf(const QSignalSpy &spy)
+{
+    QList<FirmwareInstaller::Step> steps;
+    for (const QList<QVariant> &arguments : spy)
+        steps.append(arguments.first().value<FirmwareInstaller::Step>());
+    return steps;
+}
 
 } // namespace
 
@@ -159,13 +173,22 @@ private slots:
     void otherHardwareListsNothing();
     void failedRefreshShowsNotFound();
     void installWithoutSelectionDoesNothing();
+    void downloadFailureKeepsTheTables_data();
+    void downloadFailureKeepsTheTables();
     void wholeUpdateFromTheIndex();
     void bootloaderThenMain_data();
     void bootloaderThenMain();
+    void packageChoicesAreOffDuringATransfer();
     void localPackageThatDoesNotLoad();
+    void localPackageOnADisconnectedDevice();
     void dfuFailureIsShown();
+    void closeQuestion_data();
+    void closeQuestion();
     void recoveryDialogListsAndEnables();
     void recoveryOfAStuckDevice();
+    void recoveryGoesOnWhileTheDialogIsHidden();
+    void recoveryOfARunningLimiter();
+    void languageSwitchKeepsWhatIsShown();
     void updateCheckQuestion_data();
     void updateCheckQuestion();
 
@@ -173,8 +196,17 @@ private:
     // A limiter with the given hardware version word, its LimiterDevice from
     // a scan (so the advertised versions are known), connected and set up.
     std::shared_ptr<LimiterDevice> connectLimiter(quint16 hardwareWord);
-    // The update page of that device with the shared downloader.
     void servePackage(const QString &path, const QByteArray &bytes);
+    void serveIndex(const QJsonArray &entries);
+    // Writes a package of an image of size bytes for version word, serves it
+    // at "/<name>" and returns its index entry for hardware 82.1.
+    QJsonObject offer(const QString &type, const QString &version, const QString &date, const QString &name,
+                      qsizetype size, quint16 word, SimDfuInit::ImageType kind = SimDfuInit::Application);
+    // The page of a connected limiter of hardware 82.1.5 (word 0x5215) with
+    // the index of entries loaded; nullptr when either fails.
+    std::unique_ptr<WiredPage> pageWithIndex(const QJsonArray &entries);
+    // A device left in its bootloader by a broken update, on the radio.
+    std::shared_ptr<SimDfuBootloader> addStuckBootloader();
     QByteArray writePackage(const QString &name, qsizetype size, quint16 version,
                             SimDfuInit::ImageType type = SimDfuInit::Application);
 
@@ -183,16 +215,13 @@ private:
     std::unique_ptr<SimRadio> m_radio;
     std::unique_ptr<SimBackend> m_backend;
     std::shared_ptr<SimLimiter> m_limiter;
+    // Restart commands (buttonless DFU writes) that reached a device.
+    int m_restartCommands = 0;
 };
 
 void tst_FirmwareWindows::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QCoreApplication::setApplicationName(QStringLiteral("FirmwareWindowsTest"));
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-    m_server.trustInThisProcess();
-    qputenv(FirmwareDownloader::kUpdateServerVariable, m_server.authority().toLatin1());
+    QVERIFY2(m_server.startAsUpdateServer(QStringLiteral("FirmwareWindowsTest")), qPrintable(m_server.errorText()));
     SimDfu::registerSimDfu();
 }
 
@@ -202,6 +231,12 @@ void tst_FirmwareWindows::init()
     m_backend = std::make_unique<SimBackend>(m_radio.get());
     BleBackend::setInstance(m_backend.get());
     QSettings().clear();
+    m_restartCommands = 0;
+    const QBluetoothUuid buttonless = DeviceProtocol::dfuUuid(DeviceProtocol::kDfuButtonlessId);
+    connect(m_radio.get(), &SimRadio::traffic, this, [this, buttonless](const SimAttEvent &event) {
+        if (event.kind == SimAttEvent::Write && event.characteristic == buttonless)
+            ++m_restartCommands;
+    });
 }
 
 void tst_FirmwareWindows::cleanup()
@@ -247,6 +282,39 @@ std::shared_ptr<LimiterDevice> tst_FirmwareWindows::connectLimiter(quint16 hardw
 void tst_FirmwareWindows::servePackage(const QString &path, const QByteArray &bytes)
 {
     m_server.setResponse(path, bytes);
+}
+
+void tst_FirmwareWindows::serveIndex(const QJsonArray &entries)
+{
+    m_server.setResponse("/upd-fw.json", QJsonDocument(entries).toJson());
+}
+
+QJsonObject tst_FirmwareWindows::offer(const QString &type, const QString &version, const QString &date,
+                                       const QString &name, qsizetype size, quint16 word, SimDfuInit::ImageType kind)
+{
+    const QByteArray package = writePackage(name, size, word, kind);
+    servePackage(QLatin1Char('/') + name, package);
+    return indexEntry(type, QStringLiteral("82.1"), version, date, package,
+                      m_server.url(QLatin1Char('/') + name).toString());
+}
+
+std::unique_ptr<WiredPage> tst_FirmwareWindows::pageWithIndex(const QJsonArray &entries)
+{
+    serveIndex(entries);
+    auto device = connectLimiter(0x5215);
+    if (!device)
+        return nullptr;
+    auto tab = std::make_unique<WiredPage>(device);
+    return tab->refresh() ? std::move(tab) : nullptr;
+}
+
+std::shared_ptr<SimDfuBootloader> tst_FirmwareWindows::addStuckBootloader()
+{
+    QString problem;
+    if (!SimDescription::load(*m_radio, R"({"devices": [{"kind": "dfu-bootloader", "address": "C0:11:22:33:45:00"}]})",
+                              &problem))
+        return nullptr;
+    return m_radio->peripheral<SimDfuBootloader>(kBootloader);
 }
 
 QByteArray tst_FirmwareWindows::writePackage(const QString &name, qsizetype size, quint16 version,
@@ -391,97 +459,113 @@ void tst_FirmwareWindows::otherHardwareListsNothing()
 
 void tst_FirmwareWindows::failedRefreshShowsNotFound()
 {
-    const QByteArray a = writePackage("a.zip", 3000, 0x0301);
-    m_server.setResponse("/upd-fw.json",
-                         QJsonDocument(QJsonArray{indexEntry("main", "82.1", "3.1", "01.02.2025", a, "x")}).toJson());
-    auto device = connectLimiter(0x5215);
-    QVERIFY(device);
-    WiredPage tab(device);
-    QVERIFY(tab.refresh());
-    FirmwareUpdateWidget &page = tab.page;
-    FirmwareDownloader &downloader = tab.downloader;
-    QSignalSpy failed(&downloader, &FirmwareDownloader::error);
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({offer("main", "3.1", "01.02.2025", "a.zip", 3000, 0x0301)});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    QSignalSpy failed(&tab.downloader, &FirmwareDownloader::error);
 
     m_server.setResponse("/upd-fw.json", HttpsTestServer::Response{404, "gone", 0});
-    downloader.refresh();
+    tab.downloader.refresh();
     QVERIFY(failed.wait(10000));
     for (const char *name : {"cbMainFirmware", "cbBootloaderFirmware", "cbESCFirmware"}) {
-        auto *table = page.findChild<QTableWidget *>(QLatin1String(name));
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Not found"));
+        QCOMPARE(tab.table(name)->rowCount(), 1);
+        QCOMPARE(tab.table(name)->item(0, 0)->text(), QStringLiteral("Not found"));
     }
     for (const char *name : {"pbInstallMain", "pbInstallBootloader", "pbInstallESC"})
-        QVERIFY(!page.findChild<QPushButton *>(QLatin1String(name))->isEnabled());
+        QVERIFY(!tab.button(name)->isEnabled());
 
     // A double click on "Not found" installs nothing, not even what the
     // earlier index had in that row.
-    auto *table = page.findChild<QTableWidget *>(QStringLiteral("cbMainFirmware"));
-    const int requests = m_server.requests().size();
+    QTableWidget *table = tab.table("cbMainFirmware");
     table->setCurrentCell(0, 0);
     emit table->doubleClicked(table->currentIndex());
-    QTest::qWait(200);
-    QCOMPARE(m_server.requests().size(), requests);
+    QCOMPARE(tab.page.installer().step(), FirmwareInstaller::Step::Idle);
 }
 
 void tst_FirmwareWindows::installWithoutSelectionDoesNothing()
 {
-    const QByteArray a = writePackage("a.zip", 3000, 0x0301);
-    m_server.setResponse("/upd-fw.json",
-                         QJsonDocument(QJsonArray{indexEntry("main", "82.1", "3.1", "01.02.2025", a,
-                                                             m_server.url("/a.zip").toString())})
-                             .toJson());
-    servePackage("/a.zip", a);
-    auto device = connectLimiter(0x5215);
-    QVERIFY(device);
-    WiredPage tab(device);
-    QVERIFY(tab.refresh());
-    FirmwareUpdateWidget &page = tab.page;
-    QSignalSpy enter(&page, &FirmwareUpdateWidget::enterDFUMode);
-    auto *table = page.findChild<QTableWidget *>(QStringLiteral("cbMainFirmware"));
-    table->clearSelection();
-    const int requests = m_server.requests().size();
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbInstallMain")), Qt::LeftButton);
-    QTest::qWait(200);
-    QCOMPARE(m_server.requests().size(), requests);
-    QCOMPARE(enter.count(), 0);
-    QVERIFY(page.findChild<QPushButton *>(QStringLiteral("pbOpenFirmware"))->isEnabled());
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({offer("main", "3.1", "01.02.2025", "a.zip", 3000, 0x0301)});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    tab.table("cbMainFirmware")->clearSelection();
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QCOMPARE(tab.page.installer().step(), FirmwareInstaller::Step::Idle);
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+}
+
+void tst_FirmwareWindows::downloadFailureKeepsTheTables_data()
+{
+    QTest::addColumn<bool>("served");
+    QTest::addColumn<bool>("matchingHash");
+    QTest::newRow("not on the server") << false << true;
+    QTest::newRow("corrupted on the way") << true << false;
+}
+
+void tst_FirmwareWindows::downloadFailureKeepsTheTables()
+{
+    QFETCH(bool, served);
+    QFETCH(bool, matchingHash);
+    QJsonObject entry = offer("main", "3.2", "15.03.2025", "broken-3.2.zip", 3000, 0x0302);
+    if (!matchingHash)
+        entry.insert("hash", QString(40, QLatin1Char('0')));
+    if (!served)
+        m_server.setResponse("/broken-3.2.zip", HttpsTestServer::Response{404, "", 0});
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({entry});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    QSignalSpy failed(&tab.downloader, &FirmwareDownloader::error);
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QVERIFY(!tab.button("pbOpenFirmware")->isEnabled());
+    QVERIFY(failed.wait(10000));
+    // The index was fine: the table keeps it, and both ways to install are
+    // open again. The main window shows the downloader's text.
+    QCOMPARE(tab.table("cbMainFirmware")->rowCount(), 1);
+    QCOMPARE(tab.table("cbMainFirmware")->item(0, 0)->text(), QStringLiteral("3.2"));
+    QVERIFY(tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+    QVERIFY(!tab.page.installer().isRunning());
+    QVERIFY(boxes->seen.isEmpty());
+    QCOMPARE(m_restartCommands, 0);
 }
 
 void tst_FirmwareWindows::wholeUpdateFromTheIndex()
 {
-    const QByteArray package = writePackage("main-3.2.zip", 10000, 0x0302);
-    m_server.setResponse("/upd-fw.json", QJsonDocument(QJsonArray{indexEntry("main", "82.1", "3.2", "15.03.2025",
-                                                                             package,
-                                                                             m_server.url("/main-3.2.zip").toString())})
-                                             .toJson());
-    servePackage("/main-3.2.zip", package);
-    auto device = connectLimiter(0x5215);
-    QVERIFY(device);
-    WiredPage tab(device);
-    QVERIFY(tab.refresh());
-    FirmwareUpdateWidget &page = tab.page;
+    const std::unique_ptr<WiredPage> wired =
+        pageWithIndex({offer("main", "3.2", "15.03.2025", "main-3.2.zip", 10000, 0x0302)});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
 
-    auto *state = page.findChild<QLabel *>(QStringLiteral("lblUpdateState"));
-    auto *progress = page.findChild<QProgressBar *>(QStringLiteral("pbUpdateProgress"));
+    auto *state = child<QLabel>(&tab.page, "lblUpdateState");
+    auto *progress = child<QProgressBar>(&tab.page, "pbUpdateProgress");
     QVERIFY(state->isHidden());
     QStringList states;
-    connect(progress, &QProgressBar::valueChanged, &page, [&] {
+    connect(progress, &QProgressBar::valueChanged, &tab.page, [&] {
         if (states.isEmpty() || states.last() != state->text())
             states << state->text();
     });
-    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbInstallMain")), Qt::LeftButton);
-    QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("pbInstallMain"))->isEnabled());
-    QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("pbOpenFirmware"))->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
-    QCOMPARE(boxes->seen.first(), QStringLiteral("%1|Firmware was uploaded successully. Please reconnect to device.")
-                                      .arg(QGuiApplication::applicationDisplayName()));
+    // The success box stays up until the limiter runs the new firmware: the
+    // device does not wait for the user.
+    Answerer<QMessageBox> boxes([this](QMessageBox *box) {
+        if (!m_limiter->isInBootloader() && m_limiter->firmwareVersionWord() == 0x0302)
+            box->accept();
+    });
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QVERIFY(!tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(!tab.button("pbOpenFirmware")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen.isEmpty(), 30000);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(boxes.seen.last(), QStringLiteral("%1|Firmware was uploaded successully. Please reconnect to device.")
+                                    .arg(QGuiApplication::applicationDisplayName()));
     QVERIFY(!state->isHidden());
     QCOMPARE(progress->value(), 100);
     QCOMPARE(state->text(), QStringLiteral("Execute firmware update"));
     QVERIFY(states.contains(QStringLiteral("Upload main firmware")));
-    QTRY_VERIFY(!m_limiter->isInBootloader());
     QCOMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
+    QCOMPARE(m_restartCommands, 1);
+    QVERIFY(tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
 }
 
 void tst_FirmwareWindows::bootloaderThenMain_data()
@@ -494,44 +578,73 @@ void tst_FirmwareWindows::bootloaderThenMain_data()
 void tst_FirmwareWindows::bootloaderThenMain()
 {
     QFETCH(bool, reinstall);
-    const QByteArray boot = writePackage("boot.zip", 4000, 0x0103, SimDfuInit::Bootloader);
-    const QByteArray main = writePackage("main.zip", 6000, 0x0302);
-    m_server.setResponse("/upd-fw.json",
-                         QJsonDocument(QJsonArray{
-                                           indexEntry("bootloader", "82.1", "1.3", "01.03.2025", boot,
-                                                      m_server.url("/boot.zip").toString()),
-                                           indexEntry("main", "82.1", "3.2", "15.03.2025", main,
-                                                      m_server.url("/main.zip").toString()),
-                                       })
-                             .toJson());
-    servePackage("/boot.zip", boot);
-    servePackage("/main.zip", main);
-    auto device = connectLimiter(0x5215);
-    QVERIFY(device);
-    WiredPage tab(device);
-    QVERIFY(tab.refresh());
-    FirmwareUpdateWidget &page = tab.page;
+    const std::unique_ptr<WiredPage> wired =
+        pageWithIndex({offer("bootloader", "1.3", "01.03.2025", "boot.zip", 4000, 0x0103, SimDfuInit::Bootloader),
+                       offer("main", "3.2", "15.03.2025", "main.zip", 6000, 0x0302)});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    QCOMPARE(tab.label("lblCurrentBootloaderFirmware"), QStringLiteral("1.2 [Boot1.2  secure]"));
 
-    QSignalSpy enter(&page, &FirmwareUpdateWidget::enterDFUMode);
+    QSignalSpy steps(&tab.page.installer(), &FirmwareInstaller::stepChanged);
     const int mainRequests = m_server.requests().count(QStringLiteral("/main.zip"));
     std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(reinstall ? QMessageBox::Yes : QMessageBox::No));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbInstallBootloader")), Qt::LeftButton);
+    QTest::mouseClick(tab.button("pbInstallBootloader"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
     QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
              QStringLiteral("Bootloader firnware was uploaded successully. Reinstall main firmware?"));
-    if (reinstall) {
-        // The main firmware goes the same way: download, bootloader, upload.
-        QTRY_COMPARE_WITH_TIMEOUT(boxes->seen.size(), 2, 30000);
-        QVERIFY(boxes->seen.at(1).endsWith(QStringLiteral("Please reconnect to device.")));
-        QCOMPARE(enter.count(), 2);
-        QTRY_COMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
-        QCOMPARE(m_server.requests().count(QStringLiteral("/main.zip")), mainRequests + 1);
-    } else {
-        QTest::qWait(500);
-        QCOMPARE(boxes->seen.size(), 1);
-        QCOMPARE(enter.count(), 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    if (!reinstall) {
+        QCOMPARE(tab.page.installer().step(), FirmwareInstaller::Step::Idle);
+        QCOMPARE(m_restartCommands, 1);
         QCOMPARE(m_server.requests().count(QStringLiteral("/main.zip")), mainRequests);
+        return;
     }
+    // The main firmware goes the same way once the device is back: download,
+    // restart, bootloader, upload; the page then shows the new bootloader.
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->seen.size(), 2, 60000);
+    QVERIFY(boxes->seen.at(1).endsWith(QStringLiteral("Please reconnect to device.")));
+    QCOMPARE(m_restartCommands, 2);
+    QVERIFY(stepsOf(steps).contains(FirmwareInstaller::Step::WaitingForDevice));
+    QTRY_COMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
+    QCOMPARE(tab.label("lblCurrentBootloaderFirmware"), QStringLiteral("1.3 [Boot1.3  secure]"));
+    QCOMPARE(m_server.requests().count(QStringLiteral("/main.zip")), mainRequests + 1);
+}
+
+void tst_FirmwareWindows::packageChoicesAreOffDuringATransfer()
+{
+    // A second package, from disk and from the index, is at hand mid-transfer.
+    const std::unique_ptr<WiredPage> wired =
+        pageWithIndex({offer("main", "4.1", "15.03.2025", "second.zip", 3000, 0x0401)});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    writePackage("first.zip", 10000, 0x0302);
+
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("first.zip"))));
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+    bool tried = false;
+    connect(&tab.page.installer(), &FirmwareInstaller::updateStatus, this, [&](StateM, uint32_t progress) {
+        if (progress < 30 || tried)
+            return;
+        tried = true;
+        for (const char *name : {"pbOpenFirmware", "pbInstallMain", "pbInstallBootloader"})
+            QVERIFY2(!tab.button(name)->isEnabled(), name);
+        files.reset(answerFileDialog(m_dir.filePath(QStringLiteral("second.zip"))));
+        tab.page.installFromLocalFile(); // as a click would, were the button on
+        QTableWidget *table = tab.table("cbMainFirmware");
+        emit table->doubleClicked(table->model()->index(0, 0));
+        tab.page.installMain();
+    });
+    QTest::mouseClick(tab.button("pbOpenFirmware"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
+    QVERIFY(tried);
+    QVERIFY(files->seen.isEmpty()); // no file dialog came up
+    QCOMPARE(boxes->seen, QStringList{QStringLiteral("%1|Firmware was uploaded successully. Please reconnect to "
+                                                     "device.")
+                                          .arg(QGuiApplication::applicationDisplayName())});
+    QVERIFY(!m_server.requests().contains(QStringLiteral("/second.zip")));
+    QCOMPARE(m_restartCommands, 1);
+    QTRY_COMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
 }
 
 void tst_FirmwareWindows::localPackageThatDoesNotLoad()
@@ -540,7 +653,6 @@ void tst_FirmwareWindows::localPackageThatDoesNotLoad()
     QVERIFY(device);
     FirmwareUpdateWidget page;
     page.setDevice(device);
-    QSignalSpy enter(&page, &FirmwareUpdateWidget::enterDFUMode);
     const QString broken = m_dir.filePath(QStringLiteral("broken.zip"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -549,19 +661,46 @@ void tst_FirmwareWindows::localPackageThatDoesNotLoad()
 
     std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(broken));
     std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbOpenFirmware")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
     QTRY_VERIFY(!boxes->seen.isEmpty());
     QVERIFY2(boxes->seen.first().startsWith(QStringLiteral("Error loading firmware update file|Error: ")),
              qPrintable(boxes->seen.first()));
-    QCOMPARE(enter.count(), 0);
+    QCOMPARE(m_restartCommands, 0);
     QVERIFY(QSettings().value(QStringLiteral("firmware_file")).toString().isEmpty());
 
-    // A good package is taken, its path kept, and the device asked to restart.
+    // A good package is taken, its path kept, and the device asked to
+    // restart into its bootloader at once.
     writePackage("good.zip", 3000, 0x0302);
     files.reset(answerFileDialog(m_dir.filePath(QStringLiteral("good.zip"))));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbOpenFirmware")), Qt::LeftButton);
-    QTRY_COMPARE(enter.count(), 1);
+    QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
+    QTRY_COMPARE(m_restartCommands, 1);
     QCOMPARE(QSettings().value(QStringLiteral("firmware_file")).toString(), m_dir.filePath(QStringLiteral("good.zip")));
+}
+
+void tst_FirmwareWindows::localPackageOnADisconnectedDevice()
+{
+    auto device = connectLimiter(0x5215);
+    QVERIFY(device);
+    FirmwareUpdateWidget page;
+    page.setDevice(device);
+    device->disconnectFromDevice();
+    QTRY_COMPARE(device->status(), LimiterDisconnected);
+    QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+    writePackage("good.zip", 3000, 0x0302);
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("good.zip"))));
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+
+    QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
+    QTRY_VERIFY(!boxes->seen.isEmpty());
+    QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
+             QStringLiteral("The device must be connected to install firmware. Connect to it and try again."));
+    QVERIFY(files->seen.isEmpty());
+    // The device is left as the user left it.
+    m_radio->clock().advanceMs(10000);
+    QCoreApplication::processEvents();
+    QVERIFY(status.isEmpty());
+    QCOMPARE(device->status(), LimiterDisconnected);
+    QCOMPARE(m_restartCommands, 0);
 }
 
 void tst_FirmwareWindows::dfuFailureIsShown()
@@ -570,39 +709,92 @@ void tst_FirmwareWindows::dfuFailureIsShown()
     QVERIFY(device);
     FirmwareUpdateWidget page;
     page.setDevice(device);
-    // No bootloader ever answers at this address: the client gives up with a
-    // text of its own, which the page shows.
+    // The device restarts, but no bootloader comes up at its address plus
+    // one: the DFU client's text is shown.
+    m_radio->setBootloaderFactory([](SimPeripheral &) { return SimPeripheralPtr(); });
     writePackage("good.zip", 3000, 0x0302);
     std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("good.zip"))));
     std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
-    QSignalSpy enter(&page, &FirmwareUpdateWidget::enterDFUMode);
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbOpenFirmware")), Qt::LeftButton);
-    QTRY_COMPARE(enter.count(), 1);
-    m_radio->removePeripheral(kDevice); // the device is gone, no bootloader comes up
-    page.onDFUModeEntered();
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 60000);
-    QVERIFY(!boxes->seen.first().section(QLatin1Char('|'), 1).isEmpty());
+    QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
+    QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
+             QStringLiteral("The bootloader C0:11:22:33:45:00 was not found"));
+    QVERIFY(child<QPushButton>(&page, "pbOpenFirmware")->isEnabled());
+}
+
+void tst_FirmwareWindows::closeQuestion_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("No keeps the transfer") << QMessageBox::No;
+    QTest::newRow("Yes closes") << QMessageBox::Yes;
+}
+
+void tst_FirmwareWindows::closeQuestion()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    auto device = connectLimiter(0x5215);
+    QVERIFY(device);
+    auto page = std::make_unique<FirmwareUpdateWidget>();
+    page->setDevice(device);
+    QVERIFY(firmwarewindows::confirmClose(page.get())); // nothing runs: no question
+
+    writePackage("good.zip", 10000, 0x0302);
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("good.zip"))));
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(answer));
+    bool closes = false;
+    bool asked = false;
+    connect(&page->installer(), &FirmwareInstaller::updateStatus, this, [&](StateM, uint32_t progress) {
+        if (progress < 20 || asked)
+            return;
+        asked = true;
+        // The device's time stands still while the user reads the question
+        // (a real transfer goes on, and may end meanwhile).
+        m_radio->clock().setMode(SimClock::Mode::Manual);
+        closes = firmwarewindows::confirmClose(page.get());
+        if (!closes)
+            m_radio->clock().setMode(SimClock::Mode::Fast);
+    });
+    QTest::mouseClick(child<QPushButton>(page.get(), "pbOpenFirmware"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 30000);
+    QVERIFY(!boxes->seen.isEmpty());
+    QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
+             QStringLiteral("A firmware update of QVR Update (C0:11:22:33:44:FF) is running. Closing now stops it: "
+                            "the device stays in its bootloader and does not work until it is updated again with "
+                            "\"Recover device\" in the Tools menu.\n\nClose anyway?"));
+    QCOMPARE(closes, answer == QMessageBox::Yes);
+    if (closes) {
+        QCOMPARE(boxes->seen.size(), 1);
+        QVERIFY(page->installer().holdsDevice());
+        page.reset(); // the tab goes, and its transfer with it
+        m_radio->clock().setMode(SimClock::Mode::Fast);
+        m_radio->clock().advanceMs(60000);
+        QCoreApplication::processEvents();
+        QVERIFY(m_limiter->isInBootloader());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(boxes->seen.size(), 2, 30000);
+    QVERIFY(boxes->seen.last().endsWith(QStringLiteral("Please reconnect to device.")));
+    QTRY_COMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
 }
 
 void tst_FirmwareWindows::recoveryDialogListsAndEnables()
 {
-    auto *dialog = new FirmwareRecoveryDialog;
-    QPointer<FirmwareRecoveryDialog> guard(dialog);
-    auto *scan = dialog->findChild<QPushButton *>(QStringLiteral("pbScan"));
-    auto *recover = dialog->findChild<QPushButton *>(QStringLiteral("pbRecover"));
-    auto *devices = dialog->findChild<QTableWidget *>(QStringLiteral("lwDevices"));
+    FirmwareRecoveryDialog dialog;
+    auto *scan = child<QPushButton>(&dialog, "pbScan");
+    auto *recover = child<QPushButton>(&dialog, "pbRecover");
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
     QCOMPARE(scan->text(), QStringLiteral("Stop scanning"));
     QVERIFY(!recover->isEnabled());
-    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblRecoveryStatus"))->isHidden());
+    QVERIFY(child<QLabel>(&dialog, "lblRecoveryStatus")->isHidden());
 
     QBluetoothDeviceInfo heard(kBootloader, QStringLiteral("DfuTarg"), 0);
     heard.setRssi(-60);
     QBluetoothDeviceInfo silent(QBluetoothAddress(QStringLiteral("C0:11:22:33:46:00")), QStringLiteral("Quiet"), 0);
-    dialog->onDeviceDiscovered(heard);
-    dialog->onDeviceDiscovered(heard);
+    dialog.onDeviceDiscovered(heard);
+    dialog.onDeviceDiscovered(heard);
     heard.setRssi(-40);
-    dialog->onDeviceDiscovered(heard); // same address: no new row, no update
-    dialog->onDeviceDiscovered(silent); // RSSI 0: not heard advertising
+    dialog.onDeviceDiscovered(heard); // same address: no new row, no update
+    dialog.onDeviceDiscovered(silent); // RSSI 0: not heard advertising
     QCOMPARE(devices->rowCount(), 1);
     QCOMPARE(devices->item(0, 0)->text(), QStringLiteral("DfuTarg (C0:11:22:33:45:00)"));
     QCOMPARE(devices->item(0, 1)->text(), QStringLiteral("-60dBi"));
@@ -612,37 +804,43 @@ void tst_FirmwareWindows::recoveryDialogListsAndEnables()
     QVERIFY(!recover->isEnabled());
     writePackage("rescue.zip", 2000, 0x0303);
     std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("rescue.zip"))));
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbOpenFile")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dialog, "pbOpenFile"), Qt::LeftButton);
     QTRY_VERIFY(recover->isEnabled());
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblSelectedFile"))->text(),
+    QCOMPARE(child<QLabel>(&dialog, "lblSelectedFile")->text(),
              QStringLiteral("%1 (Application)").arg(m_dir.filePath(QStringLiteral("rescue.zip"))));
 
-    // The button stops a running scan and starts a finished or stopped one.
+    // The button stops a running scan and starts a finished or stopped one
+    // (the scan may have run its time already: the simulator's clock is fast).
     const QStringList texts{QStringLiteral("Rescan"), QStringLiteral("Stop scanning")};
     QTest::mouseClick(scan, Qt::LeftButton);
     const QString first = scan->text();
     QTest::mouseClick(scan, Qt::LeftButton);
     QVERIFY(texts.contains(first) && texts.contains(scan->text()) && first != scan->text());
-    // Closing deletes the dialog and its scan.
-    dialog->close();
-    QTRY_VERIFY(guard.isNull());
+
+    // Closing hides the dialog, with its list and package, and stops the
+    // scan; shown again, it scans again.
+    dialog.show();
+    if (scan->text() != QStringLiteral("Stop scanning"))
+        QTest::mouseClick(scan, Qt::LeftButton);
+    QCOMPARE(scan->text(), QStringLiteral("Stop scanning"));
+    dialog.close();
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(scan->text(), QStringLiteral("Rescan"));
+    dialog.show();
+    QCOMPARE(scan->text(), QStringLiteral("Stop scanning"));
+    QCOMPARE(devices->rowCount(), 1);
+    QVERIFY(dialog.installer().package());
 }
 
 void tst_FirmwareWindows::recoveryOfAStuckDevice()
 {
-    QString problem;
-    QVERIFY2(SimDescription::load(*m_radio,
-                                  R"({"devices": [{"kind": "dfu-bootloader", "address": "C0:11:22:33:45:00"}]})",
-                                  &problem),
-             qPrintable(problem));
-    auto bootloader = m_radio->peripheral<SimDfuBootloader>(kBootloader);
+    auto bootloader = addStuckBootloader();
     QVERIFY(bootloader);
     const QByteArray image = SimDfuPackage::image(5000, 0x0303);
     QVERIFY(SimDfuPackage::write(m_dir.filePath(QStringLiteral("stuck.zip")), image, 0x0303));
 
-    auto *dialog = new FirmwareRecoveryDialog;
-    QPointer<FirmwareRecoveryDialog> guard(dialog);
-    auto *devices = dialog->findChild<QTableWidget *>(QStringLiteral("lwDevices"));
+    FirmwareRecoveryDialog dialog;
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
     QTRY_COMPARE(devices->rowCount(), 1);
     // A double click with no package asks for one first.
     std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("stuck.zip"))));
@@ -653,11 +851,145 @@ void tst_FirmwareWindows::recoveryOfAStuckDevice()
     QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
     QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
              QStringLiteral("Device was recovered successully. You can close this window now."));
-    QCOMPARE(dialog->findChild<QProgressBar *>(QStringLiteral("pbRecoveryProgress"))->value(), 100);
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("pbScan"))->text(), QStringLiteral("Rescan"));
+    QCOMPARE(child<QProgressBar>(&dialog, "pbRecoveryProgress")->value(), 100);
+    QCOMPARE(child<QPushButton>(&dialog, "pbScan")->text(), QStringLiteral("Rescan"));
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(bootloader->activatedImage(), image);
-    delete dialog;
+}
+
+void tst_FirmwareWindows::recoveryGoesOnWhileTheDialogIsHidden()
+{
+    auto bootloader = addStuckBootloader();
+    QVERIFY(bootloader);
+    const QByteArray image = SimDfuPackage::image(10000, 0x0304);
+    QVERIFY(SimDfuPackage::write(m_dir.filePath(QStringLiteral("stuck.zip")), image, 0x0304));
+    writePackage("other.zip", 3000, 0x0401);
+
+    FirmwareRecoveryDialog dialog;
+    dialog.show();
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QTRY_COMPARE(devices->rowCount(), 1);
+    devices->setCurrentCell(0, 0);
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("stuck.zip"))));
+    QTest::mouseClick(child<QPushButton>(&dialog, "pbOpenFile"), Qt::LeftButton);
+    QTRY_VERIFY(child<QPushButton>(&dialog, "pbRecover")->isEnabled());
+    const QString chosen = child<QLabel>(&dialog, "lblSelectedFile")->text();
+
+    // Half way the user closes the dialog; another package, the recover
+    // button or a double click change nothing meanwhile.
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+    bool closed = false;
+    connect(&dialog.installer(), &FirmwareInstaller::updateStatus, this, [&](StateM, uint32_t progress) {
+        if (progress < 50 || closed)
+            return;
+        closed = true;
+        for (const char *name : {"pbOpenFile", "pbRecover", "pbScan"})
+            QVERIFY2(!child<QPushButton>(&dialog, name)->isEnabled(), name);
+        files.reset(answerFileDialog(m_dir.filePath(QStringLiteral("other.zip"))));
+        dialog.selectFirmware();
+        dialog.recoverSelectedDevice();
+        dialog.close();
+    });
+    QSignalSpy activated(bootloader.get(), &SimDfuBootloader::imageActivated);
+    QTest::mouseClick(child<QPushButton>(&dialog, "pbRecover"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
+    QVERIFY(closed);
+    QVERIFY(dialog.isHidden());
+    QVERIFY(files->seen.isEmpty());
+    QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
+             QStringLiteral("Device was recovered successully. You can close this window now."));
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(bootloader->activatedImage(), image);
+
+    // Shown again, it shows where the recovery ended, and takes new choices.
+    dialog.show();
+    QCOMPARE(child<QProgressBar>(&dialog, "pbRecoveryProgress")->value(), 100);
+    QCOMPARE(child<QLabel>(&dialog, "lblRecoveryStatus")->text(), QStringLiteral("Execute firmware update"));
+    QCOMPARE(child<QLabel>(&dialog, "lblSelectedFile")->text(), chosen);
+    QVERIFY(child<QPushButton>(&dialog, "pbOpenFile")->isEnabled());
+}
+
+void tst_FirmwareWindows::recoveryOfARunningLimiter()
+{
+    // The running limiter advertises beside the bootloaders; picked by
+    // mistake, it is named at once, not after a time-out.
+    m_limiter = std::make_shared<SimLimiter>(SimLimiter::Kind::Limiter, kDevice, QStringLiteral("QVR Update"));
+    m_radio->addPeripheral(m_limiter);
+    writePackage("rescue.zip", 3000, 0x0303);
+    FirmwareRecoveryDialog dialog;
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QTRY_COMPARE(devices->rowCount(), 1);
+    devices->setCurrentCell(0, 0);
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("rescue.zip"))));
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+    qint64 failedAfter = -1;
+    qint64 start = -1;
+    // Timed by the steps: the box that shows the failure lets the device's
+    // time go on.
+    connect(&dialog.installer(), &FirmwareInstaller::stepChanged, this, [&](FirmwareInstaller::Step step) {
+        if (step == FirmwareInstaller::Step::Transferring)
+            start = m_radio->clock().nowMs();
+        else if (step == FirmwareInstaller::Step::Idle)
+            failedAfter = m_radio->clock().nowMs() - start;
+    });
+    emit devices->doubleClicked(devices->currentIndex());
+    QTRY_VERIFY(!boxes->seen.isEmpty());
+    QCOMPARE(boxes->seen.first().section(QLatin1Char('|'), 1),
+             QStringLiteral("C0:11:22:33:44:FF is not in its bootloader: it offers no DFU control point and packet, "
+                            "so it cannot take firmware."));
+    QVERIFY2(failedAfter >= 0 && failedAfter < 1000, qPrintable(QString::number(failedAfter)));
+    QVERIFY(child<QPushButton>(&dialog, "pbRecover")->isEnabled());
+}
+
+void tst_FirmwareWindows::languageSwitchKeepsWhatIsShown()
+{
+    // A page after an update, with a failed index, and a dialog with a
+    // package and a stopped scan.
+    auto device = connectLimiter(0x5215);
+    QVERIFY(device);
+    WiredPage tab(device);
+    m_server.setResponse("/upd-fw.json", HttpsTestServer::Response{404, "gone", 0});
+    QSignalSpy failed(&tab.downloader, &FirmwareDownloader::refreshFailed);
+    tab.downloader.refresh();
+    QVERIFY(failed.wait(10000));
+    writePackage("good.zip", 3000, 0x0302);
+    std::unique_ptr<Answerer<QFileDialog>> files(answerFileDialog(m_dir.filePath(QStringLiteral("good.zip"))));
+    std::unique_ptr<Answerer<QMessageBox>> boxes(answerBoxes(QMessageBox::Ok));
+    QTest::mouseClick(tab.button("pbOpenFirmware"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes->seen.isEmpty(), 30000);
+    FirmwareRecoveryDialog dialog;
+    QTest::mouseClick(child<QPushButton>(&dialog, "pbOpenFile"), Qt::LeftButton);
+    QTRY_VERIFY(dialog.installer().package());
+    auto *scan = child<QPushButton>(&dialog, "pbScan");
+    QTest::mouseClick(scan, Qt::LeftButton);
+    if (scan->text() != QStringLiteral("Rescan")) // the scan had run its time: this click started another
+        QTest::mouseClick(scan, Qt::LeftButton);
+
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char *name : {"lblHardwareVersion", "lblCurrentFirmware", "lblCurrentBootloaderFirmware",
+                                 "lblCurrentESCFirmware", "lblCalibrationDate", "lblUpdateState"})
+            texts << tab.label(name);
+        texts << QString::number(child<QProgressBar>(&tab.page, "pbUpdateProgress")->value())
+              << tab.table("cbMainFirmware")->item(0, 0)->text()
+              << child<QLabel>(&dialog, "lblSelectedFile")->text() << child<QPushButton>(&dialog, "pbScan")->text();
+        return texts;
+    };
+    const QStringList english = shown();
+    QCOMPARE(english.at(5), QStringLiteral("Execute firmware update"));
+    QCOMPARE(english.at(6), QStringLiteral("100"));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/ts/app_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QStringList expected = english;
+    expected[5] = QCoreApplication::translate("DFUUpdater", "Execute firmware update");
+    expected[7] = QCoreApplication::translate("FirmwareUpdateWidget", "Not found");
+    expected[9] = QCoreApplication::translate("FirmwareRecoveryDialog", "Rescan");
+    QVERIFY(expected[5] != english[5] && expected[9] != english[9]);
+    QTRY_COMPARE(shown(), expected);
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(shown(), english);
 }
 
 void tst_FirmwareWindows::updateCheckQuestion_data()
