@@ -2,8 +2,6 @@
 
 #include <QBluetoothAddress>
 
-#include <algorithm>
-
 namespace {
 
 QBluetoothDeviceInfo withName(const QBluetoothDeviceInfo &info, const QString &name)
@@ -28,17 +26,18 @@ HeardDevices::Report HeardDevices::take(QBluetoothDeviceInfo &info, bool updated
 {
     if (info.rssi() == 0)
         return Report::None;
-    const auto it = std::find_if(m_devices.begin(), m_devices.end(), [&info](const QBluetoothDeviceInfo &known) {
-        return known.address() == info.address();
-    });
+    const quint64 address = info.address().toUInt64();
+    const auto index = m_index.constFind(address);
     Report report = Report::First;
-    if (it == m_devices.end()) {
+    if (index == m_index.cend()) {
+        m_index.insert(address, m_devices.size());
         m_devices.append(info);
     } else {
+        QBluetoothDeviceInfo &known = m_devices[*index];
         // QBluetoothDeviceInfo's == leaves the RSSI out.
-        if (updated && *it == info && it->rssi() == info.rssi())
+        if (updated && known == info && known.rssi() == info.rssi())
             return Report::None;
-        *it = info;
+        known = info;
         report = Report::Again;
     }
     info = withName(info, advertisedName(info));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBluetoothDeviceInfo>
+#include <QHash>
 #include <QList>
 
 // Turns what a QBluetoothDeviceDiscoveryAgent reports into one report per
@@ -28,7 +29,11 @@ public:
     // says what it is; info is cleaned up for passing on.
     Report take(QBluetoothDeviceInfo &info, bool updated);
     // Forgets every address (a new scan).
-    void clear() { m_devices.clear(); }
+    void clear()
+    {
+        m_devices.clear();
+        m_index.clear();
+    }
     // The devices heard, as last reported.
     QList<QBluetoothDeviceInfo> devices() const;
 
@@ -36,6 +41,8 @@ public:
     static QString advertisedName(const QBluetoothDeviceInfo &info);
 
 private:
-    // As the agent last reported them, by address.
+    // As the agent last reported them, in the order first heard, and where
+    // each address stands in that list.
     QList<QBluetoothDeviceInfo> m_devices;
+    QHash<quint64, qsizetype> m_index;
 };

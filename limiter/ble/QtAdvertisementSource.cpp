@@ -63,16 +63,26 @@ void QtAdvertisementSource::onError(QBluetoothDeviceDiscoveryAgent::Error error)
 
 void QtAdvertisementSource::onReport(QBluetoothDeviceInfo info, bool updated)
 {
-    if (m_handler && m_heard.take(info, updated) != HeardDevices::Report::None)
-        m_handler(toAdvertisement(info));
+    if (!m_handler || m_heard.take(info, updated) == HeardDevices::Report::None)
+        return;
+    // take() already put the name the device sent in.
+    Advertisement advertisement = withoutName(info);
+    advertisement.localName = info.name();
+    m_handler(advertisement);
 }
 
 Advertisement QtAdvertisementSource::toAdvertisement(const QBluetoothDeviceInfo &info)
 {
+    Advertisement advertisement = withoutName(info);
+    advertisement.localName = HeardDevices::advertisedName(info);
+    return advertisement;
+}
+
+Advertisement QtAdvertisementSource::withoutName(const QBluetoothDeviceInfo &info)
+{
     Advertisement advertisement;
     advertisement.address = info.address().toUInt64();
     advertisement.rssi = info.rssi();
-    advertisement.localName = HeardDevices::advertisedName(info);
     const QMultiHash<quint16, QByteArray> entries = info.manufacturerData();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         advertisement.manufacturerData.append({it.key(), it.value()});

@@ -28,6 +28,8 @@ public:
     static Advertisement toAdvertisement(const QBluetoothDeviceInfo &info);
 
 private:
+    // The address, RSSI and manufacturer data of a device info.
+    static Advertisement withoutName(const QBluetoothDeviceInfo &info);
     void onError(QBluetoothDeviceDiscoveryAgent::Error error);
     void onReport(QBluetoothDeviceInfo info, bool updated);
 
