@@ -95,8 +95,9 @@ env_run=(env -i
   DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-bus")
 
 # Starts a command in a process group of its own, its output in $1, and waits
-# until the output holds every further argument (or the command ends, or a
-# minute passes). Leaves the group running; cleanup ends it.
+# until the output holds every further argument, or a minute passes (the
+# command may end at once: gio and xdg-open hand over to the program, which
+# stays in the group). Leaves the group running; cleanup ends it.
 run_until() {
   local out="$1"; shift
   local -a wanted=()
@@ -110,7 +111,6 @@ run_until() {
     local all=1
     for line in "${wanted[@]}"; do grep -qF -- "$line" "$out" || all=0; done
     [ "$all" -eq 1 ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   return 1
@@ -125,8 +125,10 @@ for code in en ru; do
     [ "$program" = Gearwarden ] && started="Aplication started"
     # The program's translation from inside the program, Qt's from the system.
     language="Language $code - program translation :/ts/app_$code.qm - framework translation $qt_translations/qtbase_$code.qm"
-    if run_until "$out" "$language" "$started" -- "${env_run[@]}" GEARWARDEN_BLE_BACKEND=sim "$root/usr/bin/$program"; then
-      pass "$program starts in $code"
+    # Started through its desktop entry, as a menu starts it.
+    entry="$share/applications/example.velmora.${program,,}.desktop"
+    if run_until "$out" "$language" "$started" -- "${env_run[@]}" GEARWARDEN_BLE_BACKEND=sim gio launch "$entry"; then
+      pass "$program starts from its menu entry in $code"
     else
       fail "$program in $code:"; cat "$out"
     fi
@@ -143,22 +145,26 @@ else
   fail "Gearwarden's backend:"; cat "$work/Gearwarden-en.txt"
 fi
 
-# A log opened from the desktop: xdg-open finds the type and its installed
-# handler, and Tracelens opens the log without asking the association
-# question, from a path with blanks and letters beyond ASCII.
+# A log opened from the desktop: xdg-open and gio (a file manager's
+# double-click) find the type and its installed handler, and Tracelens opens
+# the log without asking the association question, from a path with blanks
+# and letters beyond ASCII.
 logs="$home/Заезды 2026/Lauf über"
 mkdir -p "$logs"
 log="$logs/race 7 – Ünterschied.verira"
 cp "$here/fuzz/corpus/fuzz_logfile/log-complete.verira" "$log"
 printf '[General]\nlanguage=en\n' >"$home/.config/Velmora/Tracelens.conf"
-out="$work/xdg-open.txt"
-if run_until "$out" "Opened \"$log\" as" "Window shown" -- "${env_run[@]}" xdg-open "$log"; then
-  pass "xdg-open opens a log with the installed Tracelens"
-else
-  fail "xdg-open:"; cat "$out"
-fi
-if grep -q "File Association" "$out"; then fail "xdg-open: the association question was asked"; fi
-kill -KILL -- "-${pids[-1]}" 2>/dev/null || true
+for opener in xdg-open "gio open"; do
+  out="$work/${opener// /-}.txt"
+  # shellcheck disable=SC2086 # the opener is a command and its first word
+  if run_until "$out" "Opened \"$log\" as" "Window shown" -- "${env_run[@]}" $opener "$log"; then
+    pass "$opener opens a log with the installed Tracelens"
+  else
+    fail "$opener:"; cat "$out"
+  fi
+  if grep -q "File Association" "$out"; then fail "$opener: the association question was asked"; fi
+  kill -KILL -- "-${pids[-1]}" 2>/dev/null || true
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "check-package: $failures check(s) failed"

@@ -19,7 +19,7 @@ PACKAGES=(
   xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   clang libclang-rt-dev
   dbus-daemon
-  lintian desktop-file-utils appstream
+  file lintian desktop-file-utils appstream
 )
 
 SUDO=""
