@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(applicationIcon());
 
     TranslatorList translators = loadTranslators();

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLanguages, "languages")
 
 namespace languages {
 
@@ -82,6 +85,11 @@ TranslatorList loadStartupTranslators(QSettings &settings, const QString &defaul
 
     auto program = loadProgramTranslator(code);
     QCoreApplication::installTranslator(program.data());
+    // Where each translation came from: an installed program uses the
+    // framework's from the system and its own from inside the program.
+    qCInfo(lcLanguages).noquote() << "Language" << code << "- program translation" << program->filePath()
+                                  << "- framework translation"
+                                  << (framework->filePath().isEmpty() ? QStringLiteral("none") : framework->filePath());
 
     return {framework, program};
 }

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -218,14 +219,100 @@ QString desktopEntryName(const QString &appName)
     return appName + QStringLiteral(".desktop");
 }
 
+// The program a desktop entry's Exec value runs: its first argument with the
+// string escapes and the quoting undone, looked up on PATH unless absolute.
+QString execProgram(const QString &exec)
+{
+    QString unescaped;
+    for (int i = 0; i < exec.size(); ++i) {
+        if (exec.at(i) != QLatin1Char('\\') || i + 1 == exec.size()) {
+            unescaped += exec.at(i);
+            continue;
+        }
+        switch (exec.at(++i).unicode()) {
+        case 's': unescaped += QLatin1Char(' '); break;
+        case 'n': unescaped += QLatin1Char('\n'); break;
+        case 't': unescaped += QLatin1Char('\t'); break;
+        case 'r': unescaped += QLatin1Char('\r'); break;
+        default: unescaped += exec.at(i);
+        }
+    }
+    QString program;
+    if (unescaped.startsWith(QLatin1Char('"'))) {
+        for (int i = 1; i < unescaped.size() && unescaped.at(i) != QLatin1Char('"'); ++i) {
+            if (unescaped.at(i) == QLatin1Char('\\') && i + 1 < unescaped.size())
+                ++i;
+            program += unescaped.at(i);
+        }
+    } else {
+        program = unescaped.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    }
+    program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    if (program.isEmpty() || QFileInfo(program).isAbsolute())
+        return program;
+    return QStandardPaths::findExecutable(program);
+}
+
+// True when the MIME package at `path` gives `type` the glob `pattern`.
+bool mimePackageDefines(const QString &path, const QString &type, const QString &pattern)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    bool inType = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("mime-type"))
+            inType = xml.attributes().value(QLatin1String("type")) == type;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("mime-type"))
+            inType = false;
+        else if (inType && xml.isStartElement() && xml.name() == QLatin1String("glob")
+                 && xml.attributes().value(QLatin1String("pattern")) == pattern)
+            return true;
+    }
+    return false;
+}
+
+// $XDG_DATA_DIRS, or its default when unset.
+QStringList systemDataDirs()
+{
+    QStringList dirs = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (dirs.isEmpty())
+        dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    return dirs;
+}
+
 } // namespace
 
-FreedesktopAssociationStore::FreedesktopAssociationStore(const QString &dataHome, const QString &configHome)
+FreedesktopAssociationStore::FreedesktopAssociationStore(const QString &dataHome, const QString &configHome,
+                                                         const QStringList &dataDirs)
     : m_dataHome(dataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                                     : dataHome)
     , m_configHome(configHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                         : configHome)
+    , m_dataDirs(dataDirs.isEmpty() ? systemDataDirs() : dataDirs)
 {
+}
+
+bool FreedesktopAssociationStore::installedAsHandler(const QString &extension, const QString &programPath) const
+{
+    const QString id = QString::fromLatin1(kInstalledViewerId);
+    for (const QString &dir : QStringList{m_dataHome} + m_dataDirs) {
+        const QString entry = dir + QStringLiteral("/applications/") + desktopEntryName(id);
+        if (!QFileInfo::exists(entry))
+            continue;
+        // The first entry of the id found is the one the desktop uses.
+        const QString type = mimeTypeFor(extension);
+        const QStringList types = groupValue(entry, kDesktopEntryGroup, QStringLiteral("MimeType"))
+                                      .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QString program = execProgram(groupValue(entry, kDesktopEntryGroup, QStringLiteral("Exec")));
+        const QString running = QFileInfo(programPath).canonicalFilePath();
+        return types.contains(type) && !running.isEmpty() && QFileInfo(program).canonicalFilePath() == running
+               && mimePackageDefines(dir + QStringLiteral("/mime/packages/") + id + QStringLiteral(".xml"), type,
+                                     QStringLiteral("*") + extension);
+    }
+    return false;
 }
 
 QString FreedesktopAssociationStore::mimeTypeFor(const QString &extension)
@@ -353,7 +440,8 @@ std::unique_ptr<FileAssociationStore> platformAssociationStore()
 bool isFileAssociationRegistered(const FileAssociationStore &store, const QString &appName,
                                  const QString &programPath)
 {
-    return store.openCommand(appName).compare(store.openCommandFor(programPath), Qt::CaseSensitive) == 0;
+    return store.openCommand(appName).compare(store.openCommandFor(programPath), Qt::CaseSensitive) == 0
+           || store.installedAsHandler(QString::fromLatin1(kLogFileExtension), programPath);
 }
 
 void registerFileAssociation(FileAssociationStore &store, const QString &appName, const QString &programPath)

@@ -42,6 +42,7 @@ int runViewer(int argc, char *argv[])
     setViewerIdentity();
     QApplication app(argc, argv);
     installDiagnostics();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kInstalledViewerId));
 
     QIcon icon;
     for (int size : {64, 128, 256, 512})

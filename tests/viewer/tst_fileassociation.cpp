@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,6 +138,72 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, exec);
         QCOMPARE(FreedesktopAssociationStore().openCommandFor(program), exec);
+    }
+
+    // The viewer's package installs a desktop entry and a MIME package into
+    // a system data folder; the program it installed is the log files'
+    // handler without anything stored for the user, so it is not asked.
+    void installedViewerIsTheHandler_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("installed, found on PATH") << "" << true;
+        QTest::newRow("installed, absolute Exec") << "absolute exec" << true;
+        QTest::newRow("installed, quoted Exec") << "quoted exec" << true;
+        QTest::newRow("run from a build tree") << "build tree" << false;
+        QTest::newRow("program not on PATH") << "not on path" << false;
+        QTest::newRow("entry without the log type") << "no mime type" << false;
+        QTest::newRow("no MIME package") << "no mime package" << false;
+        QTest::newRow("MIME package of another type") << "other type" << false;
+        QTest::newRow("user's entry of the same id runs another program") << "user entry" << false;
+    }
+
+    void installedViewerIsTheHandler()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, registered);
+        QTemporaryDir root;
+        const QString system = root.filePath("usr/share"), bin = root.filePath("usr/bin");
+        const QString entry = system + "/applications/example.velmora.tracelens.desktop";
+        const QString package = system + "/mime/packages/example.velmora.tracelens.xml";
+        QVERIFY(QDir().mkpath(system + "/applications") && QDir().mkpath(system + "/mime/packages"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(root.filePath("build")) && QDir().mkpath(root.filePath("opt/$trace lens")));
+        const QString installed = bin + "/Tracelens", built = root.filePath("build/Tracelens");
+        const QString quoted = root.filePath("opt/$trace lens/Tracelens");
+        for (const QString &program : {installed, built, quoted}) {
+            writeText(program, "#!/bin/sh\n");
+            QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        // The files the package installs.
+        QString desktop = readText(GW_SOURCE_DIR "/packaging/linux/example.velmora.tracelens.desktop");
+        QString mime = readText(GW_SOURCE_DIR "/packaging/linux/example.velmora.tracelens.xml");
+        QVERIFY(desktop.contains("\nExec=Tracelens %f\n") && desktop.contains("\nMimeType=application/x-verira;\n"));
+        QVERIFY(mime.contains("<glob pattern=\"*.verira\"/>"));
+        if (change == "absolute exec")
+            desktop.replace("\nExec=Tracelens", "\nExec=" + installed);
+        if (change == "quoted exec")
+            desktop.replace("\nExec=Tracelens %f", "\nExec=" + FreedesktopAssociationStore().openCommandFor(quoted));
+        if (change == "no mime type")
+            desktop.replace("\nMimeType=application/x-verira;", "\nMimeType=application/zip;");
+        if (change == "other type")
+            mime.replace("application/x-verira", "application/x-other");
+        writeText(entry, desktop);
+        if (change != "no mime package")
+            writeText(package, mime);
+        const QString dataHome = root.filePath("home/data");
+        if (change == "user entry") {
+            QVERIFY(QDir().mkpath(dataHome + "/applications"));
+            writeText(dataHome + "/applications/example.velmora.tracelens.desktop",
+                      QString(desktop).replace("\nExec=Tracelens", "\nExec=" + built));
+        }
+
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(change == "not on path" ? root.filePath("build") : bin + ":/usr/bin:/bin"));
+        FreedesktopAssociationStore store(dataHome, root.filePath("home/config"), {root.filePath("none"), system});
+        const QString program = change == "build tree" ? built : change == "quoted exec" ? quoted : installed;
+        QCOMPARE(isFileAssociationRegistered(store, "Tracelens", program), registered);
+        QVERIFY(!QFileInfo::exists(root.filePath("home/config"))); // the check only reads
     }
 
     // What a file manager does with a log file after Yes: the desktop's own
