@@ -3,6 +3,7 @@
 #include "CommonSettingsWidget.h"
 #include "DeviceProtocol.h"
 #include "Diagnostics.h"
+#include "FieldWheelFilter.h"
 #include "FirmwareUpdateWidget.h"
 #include "LimiterDevice.h"
 #include "LimiterTerminal.h"
@@ -46,6 +47,11 @@ void fitPageList(QListWidget *list)
     const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth()
                        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     list->setMinimumWidth(qMin(wanted, list->maximumWidth()));
+}
+
+void guardFieldsFromWheel(QStackedWidget *stack)
+{
+    FieldWheelFilter::install(stack);
 }
 
 QString limitSetName(const s_LimitSettBle &set)

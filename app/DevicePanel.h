@@ -32,6 +32,10 @@ void enablePageRow(QListWidget *list, QStackedWidget *stack, QWidget *page);
 // width (300 pixels).
 void fitPageList(QListWidget *list);
 
+// A wheel over a field of the pages that the user has not focused scrolls
+// the page, never the field (FieldWheelFilter).
+void guardFieldsFromWheel(QStackedWidget *stack);
+
 // A limit set's name: its 32-byte field up to the first zero byte, as UTF-8.
 QString limitSetName(const s_LimitSettBle &set);
 
@@ -64,11 +68,12 @@ CommonPages commonPagesOf(QWidget *panel, Form *ui)
 // Sets up a panel's form: the page list is as wide as its rows and shows
 // the page of the row chosen (Panel::onSettingsPageChanged), "Save
 // settings" and "Load default settings" act through Panel::saveSettings and
-// Panel::resetSettings.
+// Panel::resetSettings, and a wheel over an unfocused field scrolls its page.
 template <typename Panel>
 void connectForm(Panel *panel, const CommonPages &pages)
 {
     fitPageList(pages.list);
+    guardFieldsFromWheel(pages.stack);
     QObject::connect(pages.list, &QListWidget::currentRowChanged, panel, &Panel::onSettingsPageChanged);
     QObject::connect(pages.save, &QAbstractButton::clicked, panel, &Panel::saveSettings);
     QObject::connect(pages.reset, &QAbstractButton::clicked, panel, &Panel::resetSettings);

@@ -10,6 +10,7 @@
 #include "FirmwareWindows.h"
 #include "LimiterDevice.h"
 #include "LimiterSettingsWidget.h"
+#include "LoggerWidget.h"
 #include "ProgressBarDelegate.h"
 #include "ShellWidgets.h"
 #include "TableColumnSizer.h"
@@ -218,7 +219,7 @@ int MainWindow::tabOf(const QString &address) const
 void MainWindow::disconnectFromLimiter(int index)
 {
     QWidget *page = ui->tabWidget->widget(index);
-    if (!page || !firmwarewindows::confirmClose(page))
+    if (!page || !confirmStopLogReads({page}) || !firmwarewindows::confirmClose(page))
         return;
     // A disconnect by the user: the device does not reconnect.
     if (const auto device = panelDevice(page))
@@ -240,9 +241,32 @@ void MainWindow::recoverDevice()
     m_recovery->activateWindow();
 }
 
+bool MainWindow::confirmStopLogReads(const QList<QWidget *> &pages)
+{
+    QStringList devices;
+    for (QWidget *page : pages) {
+        const auto *logger = page->findChild<LoggerWidget *>();
+        const std::shared_ptr<LimiterDevice> device = panelDevice(page);
+        if (logger && device && logger->isReading())
+            devices.append(QStringLiteral("%1 (%2)").arg(device->name(), device->address()));
+    }
+    if (devices.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    tr("Logs of %1 are being read. Closing now stops the read: the session being read is not read "
+                       "to its end, and the sessions still queued are not read.\n\nClose anyway?")
+                        .arg(devices.join(QStringLiteral(", "))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!firmwarewindows::confirmClose(this)) {
+    QList<QWidget *> pages;
+    for (int i = 1; i < ui->tabWidget->count(); ++i)
+        pages.append(ui->tabWidget->widget(i));
+    if (!confirmStopLogReads(pages) || !firmwarewindows::confirmClose(this)) {
         event->ignore();
         return;
     }

@@ -47,6 +47,10 @@ protected:
 
 private:
     void checkForUpdates();
+    // Before device tabs close: when logs are being read in one of them,
+    // asks whether to stop and says what is lost. True when nothing is read
+    // or the user agrees.
+    bool confirmStopLogReads(const QList<QWidget *> &pages);
     // The index of the device tab of that address, or -1.
     int tabOf(const QString &address) const;
 

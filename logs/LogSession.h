@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
@@ -108,6 +109,14 @@ constexpr std::size_t kLogHeaderSize = sizeof(LogHeader);
 constexpr std::uint32_t kIncompleteDotsCount = 0xFFFFFFFFu;
 constexpr int kMaxLogParameters = 32;
 constexpr float kNoPosition = 4294967296.0f;
+// Whether a logged position is known: both coordinates are numbers (erased
+// flash reads as none, a saved log then holds null) and neither is the
+// device's mark of an unknown position.
+inline bool isKnownPosition(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && latitude != double(kNoPosition)
+           && longitude != double(kNoPosition);
+}
 // time_ms and the session number open every dot.
 constexpr std::size_t kLogDotPrefixSize = 5;
 

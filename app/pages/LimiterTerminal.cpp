@@ -9,6 +9,9 @@
 LimiterTerminal::LimiterTerminal(QWidget *parent) : QWidget(parent), ui(new Ui::LimiterTerminal)
 {
     ui->setupUi(this);
+    // A device that keeps writing would otherwise grow the console without
+    // end; the oldest lines drop off the top.
+    ui->ptConsole->setMaximumBlockCount(kMaximumLines);
     connect(ui->pbSend, &QPushButton::clicked, this, &LimiterTerminal::sendData);
     connect(ui->leCommand, &QLineEdit::returnPressed, this, &LimiterTerminal::sendData);
 }

@@ -16,6 +16,9 @@ class LimiterTerminal : public QWidget
     Q_OBJECT
 
 public:
+    // The console keeps the newest lines, as many as the diagnostics pane.
+    static constexpr int kMaximumLines = 10000;
+
     explicit LimiterTerminal(QWidget *parent = nullptr);
     ~LimiterTerminal() override;
 

@@ -133,7 +133,7 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
 
 void FirmwareRecoveryDialog::errorMessage(const QString &message)
 {
-    firmwarewindows::showMessage(message);
+    firmwarewindows::showMessage(this, message);
 }
 
 void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
@@ -143,7 +143,7 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
 
 void FirmwareRecoveryDialog::onFinished()
 {
-    firmwarewindows::showMessage(tr("Device was recovered successully. You can close this window now."));
+    firmwarewindows::showMessage(this, tr("Device was recovered successully. You can close this window now."));
 }
 
 void FirmwareRecoveryDialog::showState()

@@ -241,7 +241,7 @@ void FirmwareUpdateWidget::installFromLocalFile()
 
 void FirmwareUpdateWidget::errorMessage(const QString &message)
 {
-    firmwarewindows::showMessage(message);
+    firmwarewindows::showMessage(this, message);
 }
 
 void FirmwareUpdateWidget::onFailed(FirmwareInstaller::Step step, const QString &message)
@@ -259,12 +259,12 @@ void FirmwareUpdateWidget::showUpdateStatus(StateM state, uint32_t progress)
 void FirmwareUpdateWidget::onFinished(bool application)
 {
     if (application) {
-        firmwarewindows::showMessage(tr("Firmware was uploaded successully. Please reconnect to device."));
+        firmwarewindows::showMessage(this, tr("Firmware was uploaded successully. Please reconnect to device."));
         return;
     }
     qCDebug(lcUi) << "bootloader updated";
     const auto answer =
-        QMessageBox::question(nullptr, QGuiApplication::applicationDisplayName(),
+        QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                               tr("Bootloader firnware was uploaded successully. Reinstall main firmware?"),
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)

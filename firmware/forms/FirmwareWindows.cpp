@@ -28,16 +28,16 @@ Firmware *choosePackage(QWidget *parent)
         settings.setValue(QStringLiteral("firmware_file"), path);
         return firmware;
     }
-    QMessageBox::critical(nullptr,
+    QMessageBox::critical(parent,
                           QCoreApplication::translate("FirmwareUpdateWidget", "Error loading firmware update file"),
                           QCoreApplication::translate("FirmwareUpdateWidget", "Error: %1").arg(firmware->statusText()));
     delete firmware;
     return nullptr;
 }
 
-void showMessage(const QString &text)
+void showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -21,8 +21,8 @@ namespace firmwarewindows {
 // (then after the critical box that says why).
 Firmware *choosePackage(QWidget *parent);
 
-// A modal message box without parent, titled with the program's name.
-void showMessage(const QString &text);
+// A modal message box over `parent`, titled with the program's name.
+void showMessage(QWidget *parent, const QString &text);
 
 // Shows the state label and the progress bar with a transfer's state.
 void showState(QLabel *label, QProgressBar *bar, StateM state, uint32_t progress);

@@ -8,6 +8,24 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+namespace {
+
+// The authorisation and the new password are written to the diagnostics
+// only by their length: anyone can read the pane and the logs users send.
+bool holdsPassword(const BleCharacteristic &characteristic)
+{
+    using namespace DeviceProtocol;
+    return characteristic.uuid() == settingsUuid(kAuthorisationId) || characteristic.uuid() == settingsUuid(kPasswordSetId);
+}
+
+QString passwordLengthText(const QByteArray &value)
+{
+    const qsizetype end = value.indexOf('\0');
+    return QStringLiteral("password of %1 bytes").arg(end < 0 ? value.size() : end);
+}
+
+} // namespace
+
 DeviceService::DeviceService(const QBluetoothUuid &uuid, const Texts &texts, SetUp setUp, QObject *parent)
     : QObject(parent), m_uuid(uuid), m_texts(texts), m_setUp(setUp)
 {
@@ -172,6 +190,10 @@ void DeviceService::logRead(const BleCharacteristic &characteristic, const QByte
 void DeviceService::logWritten(const BleCharacteristic &characteristic, const QByteArray &value)
 {
     qCDebug(lcDevice) << "=====================Characteristic written" << nameOf(characteristic);
+    if (holdsPassword(characteristic)) {
+        qCDebug(lcDevice).noquote() << "value" << passwordLengthText(value);
+        return;
+    }
     qCDebug(lcDevice).noquote() << "value" << hexBytes(value)
                                 << QLatin1Char('(') + QString::fromLatin1(value.toHex()) + QLatin1Char(')');
 }
@@ -241,7 +263,8 @@ void DeviceService::valueRead(const BleCharacteristic &characteristic, const QBy
 
 void DeviceService::write(const BleCharacteristic &characteristic, const QByteArray &value)
 {
-    qCDebug(lcDevice) << "write" << nameOf(characteristic) << hexBytes(value);
+    qCDebug(lcDevice) << "write" << nameOf(characteristic)
+                      << (holdsPassword(characteristic) ? passwordLengthText(value) : hexBytes(value));
     m_pendingWrites.append(characteristic);
     m_writing = true;
     m_service->writeCharacteristic(characteristic, value, QLowEnergyService::WriteWithResponse);

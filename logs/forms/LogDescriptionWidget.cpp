@@ -6,10 +6,9 @@
 #include <QDesktopServices>
 #include <QEvent>
 
-namespace {
+#include <limits>
 
-// Marks a position that the device did not know.
-constexpr double kUnknownPosition = kNoPosition;
+namespace {
 
 const QString kMapHost = QStringLiteral("www.google.com");
 
@@ -51,6 +50,16 @@ void LogDescriptionWidget::setCoordinates(float latitude, float longitude)
     m_header.longitude = longitude;
 }
 
+void LogDescriptionWidget::showCoordinates(double latitude, double longitude)
+{
+    const bool known = isKnownPosition(latitude, longitude);
+    ui->leCoordinates->setText(known ? QStringLiteral("[ %1; %2 ]")
+                                           .arg(QString::number(latitude, 'f', 4), QString::number(longitude, 'f', 4))
+                                     : QString());
+    ui->leCoordinates->setEnabled(known);
+    ui->pbOpenMap->setEnabled(known);
+}
+
 void LogDescriptionWidget::setEscVersion(bool shown, const QString &text)
 {
     ui->leEscVersion->setText(shown ? text : QString());
@@ -69,13 +78,7 @@ void LogDescriptionWidget::showLogDescription(const LogHeader &header)
                                  logFieldText(header.userRegNum.country),
                                  QStringLiteral("%1").arg(header.userRegNum.num, 4, 10, QLatin1Char('0'))));
 
-    const bool known = header.latitude != kUnknownPosition && header.longitude != kUnknownPosition;
-    ui->leCoordinates->setText(known ? QStringLiteral("[ %1; %2 ]")
-                                           .arg(QString::number(header.latitude, 'f', 4),
-                                                QString::number(header.longitude, 'f', 4))
-                                     : QString());
-    ui->leCoordinates->setEnabled(known);
-    ui->pbOpenMap->setEnabled(known);
+    showCoordinates(header.latitude, header.longitude);
 
     ui->leCreatedAt->setText(createdAtText(header.time, header.date));
     // The set's number in front of its name, as in the device's set lists.
@@ -123,16 +126,19 @@ void LogDescriptionWidget::fillFromMetadata(nlohmann::json &metadata)
                                 .arg(user, country, QString::number(logMetadataNumber<qint32>(regNum[logkey::num], logkey::num))));
 
         step = 2;
-        const double latitude = metadata[logkey::latitude].get<double>();
-        const double longitude = metadata[logkey::longitude].get<double>();
-        setCoordinates(logMetadataFloat(metadata[logkey::latitude], logkey::latitude),
-                       logMetadataFloat(metadata[logkey::longitude], logkey::longitude));
-        const bool known = latitude != kUnknownPosition && longitude != kUnknownPosition;
-        ui->leCoordinates->setText(known ? QStringLiteral("[ %1; %2 ]")
-                                               .arg(QString::number(latitude, 'f', 4), QString::number(longitude, 'f', 4))
-                                         : QString());
-        ui->leCoordinates->setEnabled(known);
-        ui->pbOpenMap->setEnabled(known);
+        // A position that was no number is saved as null.
+        const auto coordinate = [&metadata](const char *key) {
+            const nlohmann::json &value = metadata[key];
+            return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
+        };
+        const double latitude = coordinate(logkey::latitude);
+        const double longitude = coordinate(logkey::longitude);
+        if (isKnownPosition(latitude, longitude))
+            setCoordinates(logMetadataFloat(metadata[logkey::latitude], logkey::latitude),
+                           logMetadataFloat(metadata[logkey::longitude], logkey::longitude));
+        else
+            setCoordinates(kNoPosition, kNoPosition);
+        showCoordinates(latitude, longitude);
 
         step = 3;
         const auto time = static_cast<quint32>(number(logkey::time));

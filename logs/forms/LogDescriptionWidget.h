@@ -44,6 +44,8 @@ protected:
 
 private:
     void setCoordinates(float latitude, float longitude);
+    // The position's text, and the map button, only for a known position.
+    void showCoordinates(double latitude, double longitude);
     void setEscVersion(bool shown, const QString &text);
 
     void fillFromMetadata(nlohmann::json &metadata);

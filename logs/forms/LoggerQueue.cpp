@@ -79,9 +79,11 @@ QString folderItemText(const QString &fileName, const QString &deviceName)
 
 QString readSpeedText(std::uint32_t bitsPerSecond)
 {
-    const float kbits = float(bitsPerSecond) / 1024.0f;
-    return QCoreApplication::translate("LoggerWidget", "Log read speed: %1 kbit/s")
-        .arg(QString::number(kbits, 'g', QLocale::FloatingPointShortest));
+    // At most one decimal, none where it is 0; never an exponent.
+    QString kbits = QString::number(double(bitsPerSecond) / 1024.0, 'f', 1);
+    if (kbits.endsWith(QLatin1String(".0")))
+        kbits.chop(2);
+    return QCoreApplication::translate("LoggerWidget", "Log read speed: %1 kbit/s").arg(kbits);
 }
 
 } // namespace LoggerQueue

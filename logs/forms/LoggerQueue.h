@@ -37,7 +37,8 @@ std::optional<FolderLog> folderLog(const QString &fileName, const QString &devic
 // the file is not listed.
 QString folderItemText(const QString &fileName, const QString &deviceName);
 
-// "Log read speed: %1 kbit/s" with bits per second / 1024, shortest form.
+// "Log read speed: %1 kbit/s" with bits per second / 1024, rounded to one
+// decimal, which is left out when it is 0.
 QString readSpeedText(std::uint32_t bitsPerSecond);
 
 } // namespace LoggerQueue

@@ -254,9 +254,9 @@ void LoggerWidget::showRunFinished()
 {
     showMessages();
     readLogDirectory(m_download->logsDirectory());
-    // No parent and not modal: the box stays beside the page until the user
-    // closes it, and goes with that.
-    auto *box = new QMessageBox(QMessageBox::Information, QString(), QString());
+    // Not modal: the box stays beside the page until the user closes it, and
+    // goes with that or with the page; it never outlives the window.
+    auto *box = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::NoButton, this);
     if (m_download->runSaved() > 0) {
         box->setText(tr("Finish reading logs"));
     } else if (!m_download->runProblems().isEmpty()) {

@@ -9,6 +9,36 @@
 #include <QTextBlock>
 #include <QtTest>
 
+namespace {
+
+// A limiter whose terminal answers "dump" with `kDumpBytes` bytes of
+// numbered lines, as a device that keeps writing does.
+class ChattyLimiter : public SimLimiter
+{
+public:
+    static constexpr int kDumpBytes = 10 * 1024 * 1024;
+
+    using SimLimiter::SimLimiter;
+
+    static QByteArray line(int n) { return QByteArray::number(n).rightJustified(7, '0') + " U=16.20V I=3.10A"; }
+
+    QByteArray terminalReply(const QByteArray &command) override
+    {
+        if (command != "dump")
+            return SimLimiter::terminalReply(command);
+        QByteArray text;
+        text.reserve(kDumpBytes + 64);
+        for (lastLine = 0; text.size() < kDumpBytes; ++lastLine)
+            text += line(lastLine) + "\r\n";
+        --lastLine;
+        return text;
+    }
+
+    int lastLine = -1;
+};
+
+} // namespace
+
 class tst_LimiterTerminal : public QObject
 {
     Q_OBJECT
@@ -16,6 +46,7 @@ private slots:
     void commandsGoAsTypedAndAnswersAppear_data();
     void commandsGoAsTypedAndAnswersAppear();
     void chunksAreParagraphsAndBadBytesAreReplaced();
+    void endlessOutputKeepsTheNewestLines();
 
 private:
     static QList<QByteArray> terminalWrites(const PageRig &rig)
@@ -78,6 +109,47 @@ void tst_LimiterTerminal::chunksAreParagraphsAndBadBytesAreReplaced()
     QCOMPARE(console->blockCount(), 2);
     QCOMPARE(console->document()->findBlockByNumber(0).text(), QStringLiteral("U=16.2V "));
     QCOMPARE(console->document()->findBlockByNumber(1).text(), QStringLiteral("I=3\uFFFD\uFFFDA"));
+}
+
+// A device that keeps writing costs the console no more than its newest
+// lines.
+void tst_LimiterTerminal::endlessOutputKeepsTheNewestLines()
+{
+    SimRig rig;
+    auto sim = std::make_shared<ChattyLimiter>(SimLimiter::Kind::Limiter, SimRig::kLimiterAddress,
+                                               SimRig::kLimiterName);
+    rig.radio.addPeripheral(sim);
+    std::shared_ptr<LimiterDevice> device = rig.client(*sim);
+    LimiterTerminal page;
+    page.setDevice(device);
+    QVERIFY(SimRig::connectAndSetUp(*device));
+    QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
+
+    auto *console = page.findChild<QPlainTextEdit *>(QStringLiteral("ptConsole"));
+    typeText(page.findChild<QLineEdit *>(QStringLiteral("leCommand")), QStringLiteral("dump"));
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbSend")), Qt::LeftButton);
+    // The newest line is among the last blocks (the text ends with a line
+    // break).
+    const auto showsNewestLine = [&] {
+        if (sim->lastLine < 0)
+            return false;
+        const QString newest = QString::fromLatin1(ChattyLimiter::line(sim->lastLine));
+        QTextBlock block = console->document()->lastBlock();
+        for (int i = 0; i < 3 && block.isValid(); ++i, block = block.previous()) {
+            if (block.text().startsWith(newest))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsNewestLine(), 300000);
+    QVERIFY(received.count() > 10000);
+
+    // The newest lines, up to the bound; the command and the oldest lines
+    // are gone.
+    QVERIFY2(console->blockCount() <= LimiterTerminal::kMaximumLines, qPrintable(QString::number(console->blockCount())));
+    QVERIFY(console->blockCount() > LimiterTerminal::kMaximumLines / 2);
+    QVERIFY(!console->document()->firstBlock().text().startsWith(QStringLiteral(" > dump")));
+    QVERIFY(console->document()->characterCount() < 2 * 1024 * 1024);
 }
 
 QTEST_MAIN(tst_LimiterTerminal)

@@ -53,6 +53,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QBluetoothAddress kSecondAddress(QStringLiteral("C0:DE:00:00:00:22"));
@@ -81,6 +83,18 @@ QTabWidget *tabs(MainWindow &window)
 QTableView *table(MainWindow &window)
 {
     return child<QTableView>(&window, "tableView");
+}
+
+// Closes the first device tab ("tab") or the window ("window"), or chooses
+// File > Exit ("exit").
+void requestClose(MainWindow &window, const QString &how)
+{
+    if (how == QLatin1String("tab"))
+        emit tabs(window)->tabCloseRequested(1);
+    else if (how == QLatin1String("window"))
+        window.close();
+    else
+        child<QAction>(&window, "actionE_xit")->trigger();
 }
 
 // Selects the Scanner row of `address` once the device is listed and
@@ -177,6 +191,8 @@ private slots:
     void windowCloseDisconnectsEveryTab();
     void closingDuringAFirmwareUpdateAsksFirst_data();
     void closingDuringAFirmwareUpdateAsksFirst();
+    void closingDuringALogReadAsksFirst_data();
+    void closingDuringALogReadAsksFirst();
     void recoverDeviceShowsTheRecoveryThatWentOn();
     void everyPageFitsALaptopScreen_data();
     void everyPageFitsALaptopScreen();
@@ -735,14 +751,7 @@ void tst_MainWindow::closingDuringAFirmwareUpdateAsksFirst()
         closing = true;
         // The device's time stands still while the question is up.
         rig.clock().setMode(SimClock::Mode::Manual);
-        QTimer::singleShot(0, window.get(), [&] {
-            if (how == QLatin1String("tab"))
-                emit tabs(*window)->tabCloseRequested(1);
-            else if (how == QLatin1String("window"))
-                window->close();
-            else
-                child<QAction>(window.get(), "actionE_xit")->trigger();
-        });
+        QTimer::singleShot(0, window.get(), [&] { requestClose(*window, how); });
     });
     QTest::mouseClick(child<QPushButton>(page, "pbOpenFirmware"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 30000);
@@ -765,6 +774,86 @@ void tst_MainWindow::closingDuringAFirmwareUpdateAsksFirst()
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 30000);
     QVERIFY(asked.last().endsWith(QStringLiteral("Please reconnect to device.")));
     QTRY_COMPARE(limiter->firmwareVersionWord(), quint16(0x0302));
+}
+
+void tst_MainWindow::closingDuringALogReadAsksFirst_data()
+{
+    closingDuringAFirmwareUpdateAsksFirst_data();
+}
+
+// Closing while logs are read asks first and says what is lost; a "No"
+// lets the read go on to its end. No message box stays behind the window.
+void tst_MainWindow::closingDuringALogReadAsksFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, agree);
+    QTemporaryDir logs;
+    storeLogsDirectory(logs.path());
+    SimRig rig;
+    auto limiter = rig.addLimiter();
+    for (const quint32 number : {1u, 2u}) {
+        SimLogSessionSpec session;
+        session.number = number;
+        session.dots = 3000;
+        limiter->addSession(session);
+    }
+    UpdateQuestionAnswerer question;
+    auto window = std::make_unique<MainWindow>(TranslatorList());
+    window->show();
+    QTRY_COMPARE(question.count, 1);
+    QVERIFY(doubleClickDevice(*window, SimRig::kLimiterAddress));
+    auto *panel = qobject_cast<LimiterSettingsWidget *>(tabs(*window)->widget(1));
+    QVERIFY(panel);
+    const std::shared_ptr<LimiterDevice> device = panel->device();
+    QTRY_VERIFY_WITH_TIMEOUT(rowEnabled(child<QListWidget>(panel, "lwSettingsCategories"), 1), 20000);
+    choosePage(panel, 1);
+    QPointer<LoggerWidget> logger = child<LoggerWidget>(panel, "pLogger");
+    QSignalSpy sessions(device.get(), &LimiterDevice::logSessionNumberReceived);
+    QTest::mouseClick(child<QPushButton>(logger, "pbReadLogCount"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(sessions.count() > 0, 10000);
+
+    QStringList asked;
+    ModalAnswerer<QMessageBox> boxes([&](QMessageBox *box) {
+        asked << box->text();
+        clickButton(agree ? QMessageBox::Yes : QMessageBox::No)(box);
+    });
+    bool closing = false;
+    connect(device.get(), &LimiterDevice::logDataReceived, this, [&] {
+        if (closing)
+            return;
+        closing = true;
+        // The device's time stands still while the question is up.
+        rig.clock().setMode(SimClock::Mode::Manual);
+        QTimer::singleShot(0, window.get(), [&] { requestClose(*window, how); });
+    });
+    QTest::mouseClick(child<QPushButton>(logger, "pbReadAllLogs"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 30000);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("Logs of QVR Test (C0:DE:00:00:00:11) are being read. Closing "
+                                                     "now stops the read: the session being read is not read to its "
+                                                     "end, and the sessions still queued are not read.")),
+             qPrintable(asked.first()));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    const bool tabClosed = agree && how == QLatin1String("tab");
+    QCOMPARE(tabs(*window)->count(), tabClosed ? 1 : 2);
+    QCOMPARE(window->isVisible(), !agree || how == QLatin1String("tab"));
+    rig.clock().setMode(SimClock::Mode::Fast);
+    if (!agree) {
+        // The read goes on to its end and says so; closing then asks nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(logger && !logger->isReading(), 60000);
+        QCOMPARE(QDir(logs.path()).entryList({QStringLiteral("*.verira")}, QDir::Files).size(), 2);
+        const auto boxShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(),
+                               [](QWidget *w) { return qobject_cast<QMessageBox *>(w) && w->isVisible(); });
+        };
+        QTRY_VERIFY(boxShown());
+        child<QAction>(window.get(), "actionE_xit")->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(asked.size(), 1);
+    }
+    window.reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QMessageBox *>(w), qPrintable(qobject_cast<QMessageBox *>(w)->text()));
 }
 
 void tst_MainWindow::recoverDeviceShowsTheRecoveryThatWentOn()

@@ -3,12 +3,15 @@
 // field the user touched goes out as the page shows it, an untouched one as
 // the device holds it, a save is what the page then stands on, a renamed
 // set is named everywhere, and a write the device refuses is told by the
-// page that made it, in its own words.
+// page that made it, in its own words. A wheel over a field the user has
+// not focused scrolls the page and writes nothing, on both panels.
 #include "CommonSettingsWidget.h"
 #include "DevicePanel.h"
 #include "DeviceProtocol.h"
+#include "DovLoggerSettingsWidget.h"
 #include "EditorInput.h"
 #include "FirmwareUpdateWidget.h"
+#include "LogCapture.h"
 #include "LimiterSettingsWidget.h"
 #include "LimiterTelemetryWidget.h"
 #include "LimiterTerminal.h"
@@ -17,6 +20,7 @@
 #include "SimDfuPackage.h"
 #include "AuthorizationDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,10 +30,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QSpontaneKeyEvent>
 
 using namespace EditorInput;
 using namespace DeviceProtocol;
@@ -47,8 +55,9 @@ constexpr int kTerminalRow = 2;
 constexpr int kEscRow = 3;
 constexpr int kCommonRow = 4;
 constexpr int kUserSet6Row = 11;
+constexpr int kFirstLimitSetRow = 5;
 constexpr int kLoggerRow = 1;
-enum EscTab { DriveTab = 0, PpmTab = 1, MotorTab = 2, NoTab = -1 };
+enum EscTab { DriveTab = 0, PpmTab = 1, MotorTab = 2, TimingTab = 3, NoTab = -1 };
 
 QString hex(const QByteArray &bytes)
 {
@@ -125,6 +134,60 @@ Held common = [](const SimLimiter &s) {
 Held drive = [](const SimLimiter &s) { return hex(recordBytes(s.motorDriveSettings())); };
 Held motor = [](const SimLimiter &s) { return hex(recordBytes(s.motorSettings())); };
 
+// One notch of the mouse wheel, down, over the middle of `field`, as the
+// window system delivers it: to the innermost widget there, and on to its
+// parents for as long as a widget leaves it.
+void wheelDown(QWidget *field)
+{
+    const QPoint centre = field->rect().center();
+    QWidget *target = field->childAt(centre);
+    if (!target)
+        target = field;
+    const QPoint at = target->mapFrom(field, centre);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
+}
+
+// The spin boxes and combo boxes a page shows now.
+QList<QWidget *> shownFields(QWidget *page)
+{
+    QList<QWidget *> fields;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)) && w->isVisible())
+            fields.append(w);
+    }
+    return fields;
+}
+
+// Turns the wheel over every field a page shows, none of them focused;
+// each turn scrolls the page where it can still scroll down. Returns how
+// many turns scrolled.
+int wheelOverEveryField(QWidget *panel, QWidget *page)
+{
+    auto *area = child<QScrollArea>(panel, "saSettingsPage");
+    QScrollBar *bar = area->verticalScrollBar();
+    const QList<QWidget *> fields = shownFields(page);
+    if (fields.isEmpty())
+        QTest::qFail("the page shows no field", __FILE__, __LINE__);
+    int scrolled = 0;
+    for (QWidget *field : fields) {
+        child<QListWidget>(panel, "lwSettingsCategories")->setFocus();
+        area->ensureWidgetVisible(field, 0, 0);
+        const int before = bar->value();
+        const bool canScroll = before < bar->maximum();
+        wheelDown(field);
+        if (canScroll && bar->value() <= before) {
+            QTest::qFail(qPrintable(QStringLiteral("the wheel over %1 did not scroll").arg(field->objectName())),
+                         __FILE__, __LINE__);
+            return scrolled;
+        }
+        scrolled += canScroll ? 1 : 0;
+    }
+    return scrolled;
+}
+
 } // namespace
 
 class tst_PanelWrites : public QObject
@@ -141,6 +204,10 @@ private slots:
     void refusedWritesAreToldByTheirPage_data();
     void refusedWritesAreToldByTheirPage();
     void refusedPasswordIsAskedAgain();
+    void noPasswordInTheDiagnostics();
+    void wheelOverUnfocusedFieldsChangesNothing();
+    void wheelOverDovLoggerFieldsChangesNothing();
+    void focusedFieldKeepsTheWheel();
 };
 
 void tst_PanelWrites::initTestCase()
@@ -490,6 +557,142 @@ void tst_PanelWrites::refusedPasswordIsAskedAgain()
     QVERIFY(panel.open());
     QCOMPARE(password.count, 2);
     QCOMPARE(boxes.texts, QStringList{LimiterTelemetryWidget::passwordRefusedText()});
+}
+
+// A whole session on a locked device, a wrong password, the right one and
+// a new one saved: the diagnostics name the writes and their length, never
+// a byte of a password.
+void tst_PanelWrites::noPasswordInTheDiagnostics()
+{
+    QLoggingCategory::setFilterRules(QString());
+    LogCapture log;
+    const QStringList passwords{QStringLiteral("W1ld-Guess"), QStringLiteral("s3cret-7"), QStringLiteral("pit-lane")};
+    {
+        PanelRig panel({}, passwords.at(1));
+        QStringList typed{passwords.at(0), passwords.at(1)};
+        ModalAnswerer<AuthorizationDialog> password([&](AuthorizationDialog *dialog) {
+            QTest::keyClicks(child<QLineEdit>(dialog, "lePassword"), typed.isEmpty() ? QString() : typed.takeFirst());
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(panel.open());
+        QCOMPARE(password.count, 2);
+        QWidget *page = panel.show(kCommonRow);
+        child<QGroupBox>(page, "gbPassword")->setChecked(true);
+        typing("lePassword", passwords.at(2))(page);
+        typing("lePasswordRepeat", passwords.at(2))(page);
+        panel.save();
+        QTRY_COMPARE(panel.rig.written(settingsServiceUuid(), kPasswordSetId).size(), 1);
+        panel.rig.device->disconnectFromDevice();
+        panel.rig.settle(1000);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+
+    const QString all = log.messages().join(QLatin1Char('\n'));
+    // The writes are there.
+    QVERIFY(all.contains(QStringLiteral("BLE_UUID_AUTHORISATION_REQ_UUID")));
+    QVERIFY(all.contains(QStringLiteral("BLE_UUID_PASSWORD_SET_UUID")));
+    for (const QString &p : passwords) {
+        const QByteArray bytes = p.toUtf8();
+        for (const QString &form : {p, QString::fromLatin1(bytes.toHex()), QString::fromLatin1(bytes.toHex(':')),
+                                    QString::fromLatin1(passwordValue(p).toHex()),
+                                    QString::fromLatin1(passwordValue(p).toHex(':'))})
+            QVERIFY2(!all.contains(form, Qt::CaseInsensitive), qPrintable(p));
+        // Each write is named with the password's length.
+        QVERIFY2(all.contains(QStringLiteral("password of %1 bytes").arg(bytes.size())), qPrintable(p));
+    }
+}
+
+// A wheel turned over every field of every settings page, none of them
+// focused, scrolls the page; "Save settings" then writes each record as the
+// device sent it.
+void tst_PanelWrites::wheelOverUnfocusedFieldsChangesNothing()
+{
+    PanelRig panel;
+    QVERIFY(panel.open());
+    // Small enough that the long pages scroll.
+    panel.panel.resize(900, 300);
+    panel.panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.panel));
+    auto *list = child<QListWidget>(&panel.panel, "lwSettingsCategories");
+    const auto written = [&] { return panel.rig.traffic.size(); };
+
+    struct Page {
+        int row;
+        QList<int> tabs;
+        QList<Held> records;
+    };
+    QList<Page> pages{{kEscRow, {DriveTab, PpmTab, MotorTab, TimingTab}, {drive, motor}}, {kCommonRow, {NoTab}, {common}}};
+    for (int row = kFirstLimitSetRow; row < kFirstLimitSetRow + kLimitSetCount; ++row) {
+        const int set = row - kFirstLimitSetRow;
+        pages.append({row, {NoTab}, {[set](const SimLimiter &s) { return hex(recordBytes(s.limitSet(set))); }}});
+    }
+    QCOMPARE(list->count() - 1, kFirstLimitSetRow + kLimitSetCount); // the firmware row follows the sets
+    int scrolled = 0;
+    for (const Page &page : pages) {
+        QStringList before;
+        for (const Held &record : page.records)
+            before << record(*panel.rig.sim);
+        for (const int tab : page.tabs) {
+            scrolled += wheelOverEveryField(&panel.panel, panel.show(page.row, tab));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const auto traffic = written();
+        panel.save();
+        QVERIFY2(written() > traffic, qPrintable(list->item(page.row)->text()));
+        QStringList after;
+        for (const Held &record : page.records)
+            after << record(*panel.rig.sim);
+        QCOMPARE(after, before);
+    }
+    QVERIFY(scrolled > 0);
+}
+
+void tst_PanelWrites::wheelOverDovLoggerFieldsChangesNothing()
+{
+    PageRig rig(SimLimiter::Kind::DovLogger);
+    DovLoggerSettingsWidget panel;
+    QSignalSpy filled(rig.device.get(), &LimiterDevice::commonSettingsUpdated);
+    panel.setDevice(rig.device);
+    panel.resize(900, 300);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(filled.count() > 0, 20000);
+    rig.settle(300);
+    const QString before = common(*rig.sim);
+
+    auto *list = child<QListWidget>(&panel, "lwSettingsCategories");
+    auto *stack = child<QStackedWidget>(&panel, "swSettingsPage");
+    auto *page = child<CommonSettingsWidget>(&panel, "pCommonSettings");
+    list->setCurrentRow(stack->indexOf(page));
+    wheelOverEveryField(&panel, page);
+    if (QTest::currentTestFailed())
+        return;
+    const qsizetype traffic = rig.traffic.size();
+    QTest::mouseClick(child<QPushButton>(&panel, "pbSaveSettings"), Qt::LeftButton);
+    rig.settle(300);
+    QVERIFY(rig.traffic.size() > traffic);
+    QCOMPARE(common(*rig.sim), before);
+}
+
+// A field the user clicked into keeps the wheel: it steps, and the step is
+// the user's edit.
+void tst_PanelWrites::focusedFieldKeepsTheWheel()
+{
+    PanelRig panel;
+    QVERIFY(panel.open());
+    panel.panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.panel));
+    QWidget *page = panel.show(kCommonRow);
+    auto *regNum = child<QSpinBox>(page, "sbRegNum");
+    const int shown = regNum->value();
+    regNum->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(regNum->hasFocus());
+    wheelDown(regNum);
+    QCOMPARE(regNum->value(), shown - 1);
+    panel.save();
+    QCOMPARE(int(panel.rig.sim->commonSettings().regNum), shown - 1);
 }
 
 QTEST_MAIN(tst_PanelWrites)

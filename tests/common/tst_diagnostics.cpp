@@ -49,7 +49,8 @@ private slots:
     void initTestCase() { installDiagnostics(); }
 
     // Runs before any pane exists: every level, warnings included, goes to
-    // standard error in the pattern's format.
+    // standard error in the pattern's format. The source file is named from
+    // the project's root, never by the build machine's own path.
     void linesGoToStandardErrorBeforeThePane()
     {
         StderrCapture capture;
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
 
         static const QRegularExpression debugLine(QStringLiteral(
-            R"(^\[\d{8} \d{1,2}:\d{2}:\d{2}\.\d{3} D\] \{ui\} \S*tst_diagnostics\.cpp:\d+:\S.*linesGoToStandardErrorBeforeThePane.* - Aplication started:  "Gearwarden" "26\.2"$)"));
+            R"(^\[\d{8} \d{1,2}:\d{2}:\d{2}\.\d{3} D\] \{ui\} tests/common/tst_diagnostics\.cpp:\d+:\S.*linesGoToStandardErrorBeforeThePane.* - Aplication started:  "Gearwarden" "26\.2"$)"));
         QVERIFY2(debugLine.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).contains(QStringLiteral(" W] {ui} ")), qPrintable(lines.at(1)));
         QVERIFY(lines.at(1).endsWith(QStringLiteral("- early warning")));

@@ -10,6 +10,23 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The float of erased flash: all bits set, which is no number.
+float erasedFloat()
+{
+    const quint32 bits = 0xFFFFFFFFu;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace
+
 namespace {
 
 // Session 7 of Ivan (RUS-27) with the ESC row off.
@@ -104,6 +121,10 @@ private slots:
         QTest::addColumn<QString>("createdAt");
         QTest::newRow("unknown position") << 4294967296.0f << quint16(0x0123) << 7199u << 0x09122600u << ""
                                           << "" << "1 Wh" << loggedTimeText();
+        QTest::newRow("latitude not a number") << erasedFloat() << quint16(0x0123) << 7199u
+                                               << 0x09122600u << "" << "" << "1 Wh" << loggedTimeText();
+        QTest::newRow("latitude infinite") << std::numeric_limits<float>::infinity() << quint16(0x0123) << 7199u
+                                           << 0x09122600u << "" << "" << "1 Wh" << loggedTimeText();
         QTest::newRow("hardware with ESC") << 55.75f << quint16(0x1000) << 7200u << 0x09122600u
                                            << "[ 55.7500; 37.6250 ]" << "3.5" << "2 Wh" << loggedTimeText();
         QTest::newRow("month 13") << 55.75f << quint16(0x0FFF) << 0u << 0x09132600u << "[ 55.7500; 37.6250 ]" << ""
@@ -126,7 +147,7 @@ private slots:
         QTEST(text("leEscVersion"), "escVersion");
         QTEST(text("leEnergyRefj"), "energy");
         QTEST(text("leCreatedAt"), "createdAt");
-        const bool known = latitude != 4294967296.0f;
+        const bool known = std::isfinite(latitude) && latitude != 4294967296.0f;
         QCOMPARE(enabled("leCoordinates"), known);
         QCOMPARE(enabled("pbOpenMap"), known);
         QCOMPARE(enabled("leEscVersion"), hwVersion > 4095);
@@ -183,6 +204,9 @@ private slots:
         QTest::newRow("hardware 4096") << "hwVersion" << 4096.0 << "leEscVersion" << "3.4";
         QTest::newRow("unknown latitude") << "latitude" << 4294967296.0 << "leCoordinates" << "";
         QTest::newRow("unknown longitude") << "longitude" << 4294967296.0 << "leCoordinates" << "";
+        // A position that was no number is saved as null.
+        QTest::newRow("null latitude") << "latitude" << qQNaN() << "leCoordinates" << "";
+        QTest::newRow("null longitude") << "longitude" << qQNaN() << "leCoordinates" << "";
         QTest::newRow("month 13") << "date" << double(0x09132600) << "leCreatedAt" << "Unknown";
     }
 
@@ -192,7 +216,9 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, field);
         nlohmann::json metadata = sampleMetadata();
-        if (key == "latitude" || key == "longitude")
+        if (std::isnan(value))
+            metadata[key.toStdString()] = nullptr;
+        else if (key == "latitude" || key == "longitude")
             metadata[key.toStdString()] = value;
         else
             metadata[key.toStdString()] = static_cast<qint64>(value);

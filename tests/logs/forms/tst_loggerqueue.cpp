@@ -70,8 +70,14 @@ void tst_LoggerQueue::readSpeedText_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("10240") << 10240u << "Log read speed: 10 kbit/s";
     QTest::newRow("1536") << 1536u << "Log read speed: 1.5 kbit/s";
-    QTest::newRow("1000") << 1000u << "Log read speed: 0.9765625 kbit/s";
+    // At most one decimal, none where it would be 0.
+    QTest::newRow("1000") << 1000u << "Log read speed: 1 kbit/s";
+    QTest::newRow("806170") << 806170u << "Log read speed: 787.3 kbit/s";
+    QTest::newRow("1075") << 1075u << "Log read speed: 1 kbit/s";
     QTest::newRow("0") << 0u << "Log read speed: 0 kbit/s";
+    // No exponent however fast.
+    QTest::newRow("1024000") << 1024000u << "Log read speed: 1000 kbit/s";
+    QTest::newRow("max") << 0xFFFFFFFFu << "Log read speed: 4194304 kbit/s";
 }
 
 void tst_LoggerQueue::readSpeedText()
