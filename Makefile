@@ -10,6 +10,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# Builds of any clone, wherever it lies, share one compiler cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: setup configure build run viewer test test-fast asan fuzz-build fuzz package package-check ts artwork clean
 
