@@ -19,6 +19,7 @@ PACKAGES=(
   xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
   clang libclang-rt-dev
   dbus-daemon
+  libxcb1-dev libsimdjson-dev
 )
 
 SUDO=""
