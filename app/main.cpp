@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 #include "MainWindow.h"
+#include "ShellWidgets.h"
 #include "Startup.h"
 
 #ifdef GW_WITH_SIMULATOR
@@ -20,7 +21,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
-    QApplication::setWindowIcon(applicationIcon());
 
     TranslatorList translators = loadTranslators();
 #ifdef GW_WITH_SIMULATOR
@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     {
         MainWindow window(translators);
         window.show();
+        shell::setApplicationIconWhenShown(&window);
         exitCode = app.exec();
     }
     return exitCode;
