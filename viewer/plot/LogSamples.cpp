@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
@@ -453,44 +454,68 @@ double SampleStreamParser::parseNumber()
 {
     const char *p = m_p;
     const char *const end = m_end;
-    auto digits = [&p, end] {
-        while (p < end && *p >= '0' && *p <= '9')
-            ++p;
+    // The digits as one integer, exact while there are at most 15 of them.
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    auto digits = [&] {
+        for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digitCount)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
     };
     const bool negative = *p == '-';
     if (negative)
         ++p;
     if (p == end)
         return parseNumberAcrossChunks();
-    if (*p == '0')
-        ++p;
-    else if (*p >= '1' && *p <= '9')
-        digits();
-    else
+    if (*p >= '0' && *p <= '9') {
+        if (*p == '0') {
+            ++p;
+            ++digitCount;
+        } else {
+            digits();
+        }
+    } else {
         return parseNumberAcrossChunks(); // the error, with its place
+    }
     bool isInteger = true;
+    int fractionDigits = 0;
     if (p < end && *p == '.') {
         isInteger = false;
         ++p;
-        const char *fraction = p;
+        const int before = digitCount;
         digits();
-        if (p == fraction)
+        fractionDigits = digitCount - before;
+        if (fractionDigits == 0)
             return parseNumberAcrossChunks();
     }
+    bool exponent = false;
     if (p < end && (*p == 'e' || *p == 'E')) {
         isInteger = false;
+        exponent = true;
         ++p;
         if (p < end && (*p == '+' || *p == '-'))
             ++p;
-        const char *exponent = p;
-        digits();
-        if (p == exponent)
+        const char *exponentDigits = p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        if (p == exponentDigits)
             return parseNumberAcrossChunks();
     }
     if (p == end)
         return parseNumberAcrossChunks();
     const char *begin = m_p;
     m_p = p;
+    if (!exponent && digitCount <= 15) {
+        // Exact without a conversion: an integer below 2^53 is a double as
+        // it is, and so is a power of ten up to 10^22, so one division gives
+        // the correctly rounded value (as the library's conversion does). A
+        // negative integer zero is a zero, as the library stores it.
+        if (isInteger)
+            return static_cast<double>(negative ? -static_cast<qint64>(mantissa) : static_cast<qint64>(mantissa));
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
     return convertNumber(begin, p, isInteger, negative);
 }
 
