@@ -454,7 +454,7 @@ double SampleStreamParser::parseNumber()
 {
     const char *p = m_p;
     const char *const end = m_end;
-    // The digits as one integer, exact while there are at most 15 of them.
+    // The digits as one integer, exact while there are at most 19 of them.
     std::uint64_t mantissa = 0;
     int digitCount = 0;
     auto digits = [&] {
@@ -504,15 +504,18 @@ double SampleStreamParser::parseNumber()
         return parseNumberAcrossChunks();
     const char *begin = m_p;
     m_p = p;
-    if (!exponent && digitCount <= 15) {
-        // Exact without a conversion: an integer below 2^53 is a double as
-        // it is, and so is a power of ten up to 10^22, so one division gives
-        // the correctly rounded value (as the library's conversion does). A
-        // negative integer zero is a zero, as the library stores it.
-        if (isInteger)
-            return static_cast<double>(negative ? -static_cast<qint64>(mantissa) : static_cast<qint64>(mantissa));
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!exponent && isInteger && digitCount <= 18) {
+        // An integer as the library stores it (64 bits), then as a double; a
+        // negative zero is a zero.
+        return static_cast<double>(negative ? -static_cast<qint64>(mantissa) : static_cast<qint64>(mantissa));
+    }
+    if (!exponent && digitCount <= 19 && mantissa <= (std::uint64_t(1) << 53)) {
+        // Exact without a conversion: the digits as an integer up to 2^53 are
+        // a double as they are, and so is a power of ten up to 10^22, so one
+        // division gives the correctly rounded value, as the library's
+        // conversion does.
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
         const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
         return negative ? -value : value;
     }
