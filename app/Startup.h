@@ -13,7 +13,3 @@ inline constexpr const char kDesktopFileName[] = "example.velmora.gearwarden";
 // The start-up translators of the device program (framework, program),
 // resolved from the stored "language" of the default settings scope.
 TranslatorList loadTranslators();
-
-// The application's window icon from ":/appicon-<size>.png".
-class QIcon;
-QIcon applicationIcon();

@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 #include "MainWindow.h"
+#include "ShellWidgets.h"
 #include "Startup.h"
 
 #ifdef GW_WITH_SIMULATOR
@@ -21,7 +22,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    QApplication::setWindowIcon(applicationIcon());
 
     TranslatorList translators = loadTranslators();
 #ifdef GW_WITH_SIMULATOR
@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     {
         MainWindow window(translators);
         window.show();
+        shell::setApplicationIconWhenShown(&window);
         exitCode = app.exec();
     }
     return exitCode;

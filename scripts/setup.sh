@@ -20,6 +20,7 @@ PACKAGES=(
   clang libclang-rt-dev
   dbus-daemon
   file lintian desktop-file-utils appstream
+  libxcb1-dev libsimdjson-dev
 )
 
 SUDO=""

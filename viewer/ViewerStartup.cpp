@@ -3,10 +3,10 @@
 #include "Diagnostics.h"
 #include "FileAssociation.h"
 #include "MainWindow.h"
+#include "ShellWidgets.h"
 #include "ViewerDiagnostics.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -29,6 +29,8 @@ bool offerFileAssociation(FileAssociationStore &store)
     const QString program = QCoreApplication::applicationFilePath();
     if (isFileAssociationRegistered(store, appName, program))
         return false;
+    // The question is the program's first window.
+    QApplication::setWindowIcon(shell::applicationIcon());
     const auto answer = QMessageBox::question(nullptr, QObject::tr("File Association"),
                                               QObject::tr("Do you want to associate .verira files with Tracelens?"),
                                               QMessageBox::Yes | QMessageBox::No);
@@ -44,11 +46,6 @@ int runViewer(int argc, char *argv[])
     installDiagnostics();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kInstalledViewerId));
 
-    QIcon icon;
-    for (int size : {64, 128, 256, 512})
-        icon.addFile(QStringLiteral(":/appicon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-
     TranslatorList translators = loadTranslations();
 
     {
@@ -63,6 +60,7 @@ int runViewer(int argc, char *argv[])
         if (arguments.size() >= 2)
             window.openLogInTab(arguments.at(1));
         window.show();
+        shell::setApplicationIconWhenShown(&window);
         qCDebug(lcViewer) << "Window shown";
         exitCode = app.exec();
     }

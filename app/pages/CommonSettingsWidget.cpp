@@ -26,9 +26,20 @@ CommonSettingsWidget::CommonSettingsWidget(QWidget *parent)
     connect(ui->pbShowPassword, &QPushButton::clicked, this, &CommonSettingsWidget::setEchoModes);
     Utf8LengthValidator::limit(ui->leUserName, int(sizeof(s_CommonSettBle::userName)));
     Utf8LengthValidator::limit(ui->leCountry, int(sizeof(s_CommonSettBle::country)));
-    m_edits.watch({ui->leUserName, ui->leCountry, ui->sbRegNum, ui->cbLimiterSettSet, ui->cbTelemetryFreq,
-                   ui->cbLoggerWriteFreq, ui->cbMotorPoles, ui->cbRpmSensCompLevel, ui->cbSlowdownDirection,
-                   ui->cbPpmOut1ServoMode, ui->sbSlowdownTime_ms});
+    using F = FieldBinding<s_CommonSettBle>;
+    m_fields.bind({
+        {ui->leUserName, text(&s_CommonSettBle::userName)},
+        {ui->leCountry, text(&s_CommonSettBle::country)},
+        {ui->sbRegNum, asIs<int>(&s_CommonSettBle::regNum)},
+        {ui->cbMotorPoles, poleItem(&s_CommonSettBle::motorPoles)},
+        {ui->cbLimiterSettSet, asIs<int>(&s_CommonSettBle::settingsSet)},
+        F::itemNumber(ui->cbLoggerWriteFreq, asIs<int>(&s_CommonSettBle::loggerFreqHz)),
+        F::itemNumber(ui->cbTelemetryFreq, asIs<int>(&s_CommonSettBle::telemetryFreqHz)),
+        {ui->cbSlowdownDirection, slowdownDirection()},
+        {ui->sbSlowdownTime_ms, slowdownTimeMs()},
+        {ui->cbPpmOut1ServoMode, ppmOut1ServoMode()},
+        {ui->cbRpmSensCompLevel, rpmSensCompLevel()},
+    });
 }
 
 CommonSettingsWidget::~CommonSettingsWidget()
@@ -55,44 +66,21 @@ void CommonSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 void CommonSettingsWidget::setCommonSettings(const s_CommonSettBle &settings)
 {
     m_settings = settings;
-    const CommonForm form = commonForm(settings);
-    m_edits.fill([&] {
-        ui->cbPpmOut1ServoMode->setEnabled(false);
-        showServoModeRows(0);
-
-        ui->leUserName->setText(form.userName.value);
-        ui->leCountry->setText(form.country.value);
-        ui->sbRegNum->setValue(form.regNum.value);
-        ui->cbMotorPoles->setCurrentIndex(form.motorPolesIndex.value);
-        ui->cbLimiterSettSet->setCurrentIndex(form.settingsSet.value);
-
-        auto itemsOf = [](const QComboBox *box) {
-            QStringList items;
-            for (int i = 0; i < box->count(); ++i)
-                items.append(box->itemText(i));
-            return items;
-        };
-        ui->cbLoggerWriteFreq->setCurrentIndex(frequencyItem(itemsOf(ui->cbLoggerWriteFreq), form.loggerFreqHz.value));
-        ui->cbTelemetryFreq->setCurrentIndex(frequencyItem(itemsOf(ui->cbTelemetryFreq), form.telemetryFreqHz.value));
-
+    ui->cbPpmOut1ServoMode->setEnabled(false);
+    showServoModeRows(0);
+    m_fields.fill(settings, [&] {
         // The write time follows the record's frequency even where no item
         // matches it.
         ui->lblMaxLoggerWriteTime->setText(maxLoggerWriteTime(settings.loggerMemoryBlocks, settings.loggerFreqHz));
         ui->gbLogger->setEnabled(settings.loggerMemoryBlocks != 0);
-
-        ui->cbSlowdownDirection->setCurrentIndex(form.slowdownDirection.value);
-        ui->sbSlowdownTime_ms->setValue(form.slowdownTimeMs.value);
-        ui->cbPpmOut1ServoMode->setCurrentIndex(form.ppmOut1ServoMode.value);
-        ui->cbRpmSensCompLevel->setCurrentIndex(form.rpmSensCompLevel.value);
         showServoModeRows(ui->cbPpmOut1ServoMode->currentIndex());
-
         applyDeviceKind(m_device && isDovLoggerHardware(m_device->hardwareVersion()));
     });
 }
 
 s_CommonSettBle CommonSettingsWidget::commonSettings() const
 {
-    return commonRecord(m_settings, shownForm());
+    return m_fields.read(m_settings);
 }
 
 void CommonSettingsWidget::setLimitSettingsSetName(int index, const QString &name)
@@ -157,23 +145,6 @@ void CommonSettingsWidget::on_cbLoggerWriteFreq_currentIndexChanged(int index)
 void CommonSettingsWidget::on_cbPpmOut1ServoMode_currentIndexChanged(int index)
 {
     showServoModeRows(index);
-}
-
-CommonForm CommonSettingsWidget::shownForm() const
-{
-    CommonForm form;
-    form.userName = m_edits.field(ui->leUserName, ui->leUserName->text());
-    form.country = m_edits.field(ui->leCountry, ui->leCountry->text());
-    form.regNum = m_edits.field(ui->sbRegNum, ui->sbRegNum->value());
-    form.settingsSet = m_edits.field(ui->cbLimiterSettSet, ui->cbLimiterSettSet->currentIndex());
-    form.telemetryFreqHz = m_edits.field(ui->cbTelemetryFreq, ui->cbTelemetryFreq->currentText().toInt());
-    form.loggerFreqHz = m_edits.field(ui->cbLoggerWriteFreq, ui->cbLoggerWriteFreq->currentText().toInt());
-    form.motorPolesIndex = m_edits.field(ui->cbMotorPoles, ui->cbMotorPoles->currentIndex());
-    form.rpmSensCompLevel = m_edits.field(ui->cbRpmSensCompLevel, ui->cbRpmSensCompLevel->currentIndex());
-    form.slowdownDirection = m_edits.field(ui->cbSlowdownDirection, ui->cbSlowdownDirection->currentIndex());
-    form.ppmOut1ServoMode = m_edits.field(ui->cbPpmOut1ServoMode, ui->cbPpmOut1ServoMode->currentIndex());
-    form.slowdownTimeMs = m_edits.field(ui->sbSlowdownTime_ms, ui->sbSlowdownTime_ms->value());
-    return form;
 }
 
 void CommonSettingsWidget::showServoModeRows(int mode)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "EditedFields.h"
-#include "SettingsRecords.h"
+#include "SettingsFields.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -63,7 +62,6 @@ private slots:
     void on_cbPpmOut1ServoMode_currentIndexChanged(int index);
 
 private:
-    SettingsRecords::CommonForm shownForm() const;
     void showServoModeRows(int mode);
     void applyDeviceKind(bool dovLogger);
     void retranslate();
@@ -72,7 +70,7 @@ private:
     Ui::CommonSettingsWidget *ui;
     s_CommonSettBle m_settings{};
     std::shared_ptr<LimiterDevice> m_device;
-    EditedFields m_edits;
+    SettingsFields<s_CommonSettBle> m_fields;
     QStringList m_setNames; // names the device gave, empty where none came
     bool m_dovLogger = false;
 };

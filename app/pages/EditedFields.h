@@ -1,7 +1,5 @@
 #pragma once
 
-#include "SettingsRecords.h"
-
 #include <QObject>
 #include <QSet>
 
@@ -27,12 +25,6 @@ public:
     void watch(std::initializer_list<QWidget *> widgets);
 
     bool isEdited(const QWidget *widget) const;
-    // The value a widget shows, with whether the user edited it.
-    template <typename T>
-    SettingsRecords::Field<T> field(const QWidget *widget, T value) const
-    {
-        return {std::move(value), isEdited(widget)};
-    }
 
     // Runs fill, which sets the widgets from a record; afterwards no widget
     // counts as changed.

@@ -1,8 +1,6 @@
 #include "EscSettings.h"
 #include "ui_EscSettings.h"
 
-#include "SettingsRecords.h"
-
 #include <QEvent>
 
 EscSettings::EscSettings(QWidget *parent)
@@ -25,8 +23,7 @@ EscSettings::~EscSettings()
 
 s_MotorDriveSettBle EscSettings::motorDriveSettings() const
 {
-    return SettingsRecords::withPpmPart(ui->pMotorDriveCommon->motorDriveSettings(),
-                                        ui->pPpmInSettings->ppmSettings());
+    return ui->pPpmInSettings->withPpmSettings(ui->pMotorDriveCommon->motorDriveSettings());
 }
 
 void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)

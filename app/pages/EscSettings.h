@@ -20,7 +20,7 @@ public:
     explicit EscSettings(QWidget *parent = nullptr);
     ~EscSettings() override;
 
-    // The motor drive tab's record with its first 24 bytes from the PPM tab.
+    // The motor drive tab's record with the positions edited on the PPM tab.
     s_MotorDriveSettBle motorDriveSettings() const;
     void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
     s_MotorSettBle motorSettings() const;

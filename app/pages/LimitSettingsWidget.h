@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "EditedFields.h"
-#include "SettingsRecords.h"
+#include "SettingsFields.h"
 
 #include <QWidget>
 
@@ -31,9 +30,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    SettingsRecords::LimitSetForm shownForm() const;
-
     Ui::LimitSettingsWidget *ui;
     s_LimitSettBle m_settings{};
-    EditedFields m_edits;
+    SettingsFields<s_LimitSettBle> m_fields;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "EditedFields.h"
-#include "SettingsRecords.h"
+#include "SettingsFields.h"
 
 #include <QWidget>
 
@@ -30,9 +29,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    SettingsRecords::MotorForm shownForm() const;
-
     Ui::MotorSettingsWidget *ui;
     s_MotorSettBle m_settings{};
-    EditedFields m_edits;
+    SettingsFields<s_MotorSettBle> m_fields;
 };

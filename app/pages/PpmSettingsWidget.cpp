@@ -3,6 +3,9 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace SettingsRecords;
 
 PpmSettingsWidget::PpmSettingsWidget(QWidget *parent)
@@ -15,8 +18,13 @@ PpmSettingsWidget::PpmSettingsWidget(QWidget *parent)
     connect(ui->pbSetFailSafePosition, &QPushButton::clicked, this, &PpmSettingsWidget::setFailsafePosition);
     connect(ui->pbSetMaxTimingPosition, &QPushButton::clicked, this, &PpmSettingsWidget::setMaxTimingPosition);
     connect(ui->pbSetMinTimingPosition, &QPushButton::clicked, this, &PpmSettingsWidget::setMinTimingPosition);
-    m_edits.watch({ui->sbFullThrottlePosition, ui->sbStopPosition, ui->sbFailSafePosition, ui->sbMaxTimingPosition,
-                   ui->sbMinTimingPosition});
+    m_fields.bind({
+        {ui->sbFullThrottlePosition, asIs<double>(&s_MotorDriveSettBle::fullThrottlePosition)},
+        {ui->sbStopPosition, asIs<double>(&s_MotorDriveSettBle::stopPosition)},
+        {ui->sbFailSafePosition, asIs<double>(&s_MotorDriveSettBle::failSafePosition)},
+        {ui->sbMaxTimingPosition, asIs<double>(&s_MotorDriveSettBle::maxTimingPosition)},
+        {ui->sbMinTimingPosition, asIs<double>(&s_MotorDriveSettBle::minTimingPosition)},
+    });
 }
 
 PpmSettingsWidget::~PpmSettingsWidget()
@@ -24,22 +32,19 @@ PpmSettingsWidget::~PpmSettingsWidget()
     delete ui;
 }
 
-s_PpmSettBle PpmSettingsWidget::ppmSettings() const
+s_MotorDriveSettBle PpmSettingsWidget::withPpmSettings(s_MotorDriveSettBle record) const
 {
-    return ppmRecord(m_settings, shownForm());
+    // The positions and the reserved bytes after them are this page's part
+    // of the record: as it was filled, the positions edited since as shown.
+    m_fields.copy(m_settings, record);
+    std::copy(std::begin(m_settings.reserved20), std::end(m_settings.reserved20), std::begin(record.reserved20));
+    return m_fields.read(record);
 }
 
 void PpmSettingsWidget::setPpmSettings(const s_MotorDriveSettBle &settings)
 {
-    m_settings = ppmPart(settings);
-    const PpmForm form = ppmForm(m_settings);
-    m_edits.fill([&] {
-        ui->sbFullThrottlePosition->setValue(form.fullThrottle.value);
-        ui->sbStopPosition->setValue(form.stop.value);
-        ui->sbFailSafePosition->setValue(form.failSafe.value);
-        ui->sbMaxTimingPosition->setValue(form.maxTiming.value);
-        ui->sbMinTimingPosition->setValue(form.minTiming.value);
-    });
+    m_fields.fill(settings);
+    m_settings = settings;
 }
 
 void PpmSettingsWidget::changeEvent(QEvent *event)
@@ -47,15 +52,4 @@ void PpmSettingsWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
     QWidget::changeEvent(event);
-}
-
-PpmForm PpmSettingsWidget::shownForm() const
-{
-    PpmForm form;
-    form.fullThrottle = m_edits.field(ui->sbFullThrottlePosition, ui->sbFullThrottlePosition->value());
-    form.stop = m_edits.field(ui->sbStopPosition, ui->sbStopPosition->value());
-    form.failSafe = m_edits.field(ui->sbFailSafePosition, ui->sbFailSafePosition->value());
-    form.maxTiming = m_edits.field(ui->sbMaxTimingPosition, ui->sbMaxTimingPosition->value());
-    form.minTiming = m_edits.field(ui->sbMinTimingPosition, ui->sbMinTimingPosition->value());
-    return form;
 }

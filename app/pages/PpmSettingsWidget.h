@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "EditedFields.h"
-#include "SettingsRecords.h"
+#include "SettingsFields.h"
 
 #include <QWidget>
 
@@ -21,10 +20,10 @@ public:
     explicit PpmSettingsWidget(QWidget *parent = nullptr);
     ~PpmSettingsWidget() override;
 
-    // The first 24 bytes of the motor drive record: the positions it was
-    // last filled with, those the user edited since as the form shows them,
-    // then the four reserved bytes.
-    SettingsRecords::s_PpmSettBle ppmSettings() const;
+    // record with this page's part of the motor drive record: the positions
+    // it was last filled with, those the user edited since as the form shows
+    // them (all five before the first fill), then the four reserved bytes.
+    s_MotorDriveSettBle withPpmSettings(s_MotorDriveSettBle record) const;
     void setPpmSettings(const s_MotorDriveSettBle &settings);
 
 signals:
@@ -38,9 +37,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    SettingsRecords::PpmForm shownForm() const;
-
     Ui::PpmSettingsWidget *ui;
-    SettingsRecords::s_PpmSettBle m_settings{};
-    EditedFields m_edits;
+    s_MotorDriveSettBle m_settings{};
+    SettingsFields<s_MotorDriveSettBle> m_fields;
 };

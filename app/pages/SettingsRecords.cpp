@@ -7,19 +7,6 @@
 
 namespace SettingsRecords {
 
-namespace {
-
-// A field of a record from a form value the user edited (a check box's true
-// as 1); one the user did not edit keeps the record's bytes.
-template <typename Stored, typename T>
-void writeEdited(Stored &stored, const Field<T> &field)
-{
-    if (field.edited)
-        stored = static_cast<Stored>(field.value);
-}
-
-} // namespace
-
 void setFieldText(char *field, int size, const QString &text)
 {
     std::memset(field, 0, std::size_t(size));
@@ -59,47 +46,42 @@ constexpr quint8 kServoModeMask = 0x0F;
 constexpr int kSlowdownStepMs = 25;
 } // namespace
 
-CommonForm commonForm(const s_CommonSettBle &record)
+namespace {
+
+// Bits of the control byte, as a number from 0.
+Conversion<s_CommonSettBle, int> controlBits(quint8 mask, quint8 shift)
 {
-    CommonForm form;
-    form.userName.value = recordText(record.userName, sizeof record.userName);
-    form.country.value = recordText(record.country, sizeof record.country);
-    form.regNum.value = record.regNum;
-    form.settingsSet.value = record.settingsSet;
-    form.telemetryFreqHz.value = record.telemetryFreqHz;
-    form.loggerFreqHz.value = record.loggerFreqHz;
-    form.motorPolesIndex.value = (int(record.motorPoles) - 2) / 2;
-    form.rpmSensCompLevel.value = (record.controlBits & kCompLevelMask) >> kCompLevelShift;
-    form.slowdownDirection.value = (record.controlBits & kDirectionMask) >> kDirectionShift;
-    form.ppmOut1ServoMode.value = record.controlBits & kServoModeMask;
-    form.slowdownTimeMs.value = record.slowdownTime * kSlowdownStepMs;
-    return form;
+    return {[=](const s_CommonSettBle &record) { return (record.controlBits & mask) >> shift; },
+            [=](s_CommonSettBle &record, const int &value) {
+                record.controlBits = quint8((record.controlBits & ~mask) | ((value << shift) & mask));
+            },
+            [=](const s_CommonSettBle &from, s_CommonSettBle &into) {
+                into.controlBits = quint8((into.controlBits & ~mask) | (from.controlBits & mask));
+            }};
 }
 
-s_CommonSettBle commonRecord(const s_CommonSettBle &kept, const CommonForm &shown)
+} // namespace
+
+Conversion<s_CommonSettBle, int> rpmSensCompLevel()
 {
-    s_CommonSettBle record = kept;
-    if (shown.userName.edited)
-        setFieldText(record.userName, sizeof record.userName, shown.userName.value);
-    if (shown.country.edited)
-        setFieldText(record.country, sizeof record.country, shown.country.value);
-    writeEdited(record.regNum, shown.regNum);
-    writeEdited(record.telemetryFreqHz, shown.telemetryFreqHz);
-    writeEdited(record.loggerFreqHz, shown.loggerFreqHz);
-    if (shown.motorPolesIndex.edited)
-        record.motorPoles = quint16(2 * (shown.motorPolesIndex.value + 1));
-    writeEdited(record.settingsSet, shown.settingsSet);
-    quint8 bits = record.controlBits;
-    if (shown.rpmSensCompLevel.edited)
-        bits = quint8((bits & ~kCompLevelMask) | ((shown.rpmSensCompLevel.value << kCompLevelShift) & kCompLevelMask));
-    if (shown.slowdownDirection.edited)
-        bits = quint8((bits & ~kDirectionMask) | ((shown.slowdownDirection.value << kDirectionShift) & kDirectionMask));
-    if (shown.ppmOut1ServoMode.edited)
-        bits = quint8((bits & ~kServoModeMask) | (shown.ppmOut1ServoMode.value & kServoModeMask));
-    record.controlBits = bits;
-    if (shown.slowdownTimeMs.edited)
-        record.slowdownTime = quint8(shown.slowdownTimeMs.value / kSlowdownStepMs);
-    return record;
+    return controlBits(kCompLevelMask, kCompLevelShift);
+}
+
+Conversion<s_CommonSettBle, int> slowdownDirection()
+{
+    return controlBits(kDirectionMask, kDirectionShift);
+}
+
+Conversion<s_CommonSettBle, int> ppmOut1ServoMode()
+{
+    return controlBits(kServoModeMask, 0);
+}
+
+Conversion<s_CommonSettBle, int> slowdownTimeMs()
+{
+    return {[](const s_CommonSettBle &record) { return record.slowdownTime * kSlowdownStepMs; },
+            [](s_CommonSettBle &record, const int &ms) { record.slowdownTime = quint8(ms / kSlowdownStepMs); },
+            memberCopy(&s_CommonSettBle::slowdownTime)};
 }
 
 int frequencyItem(const QStringList &items, int hz)
@@ -131,24 +113,28 @@ constexpr std::size_t kLimitZeroedFrom = 55;
 constexpr std::size_t kLimitZeroedTo = 64; // exclusive
 } // namespace
 
-LimitSetForm limitSetForm(const s_LimitSettBle &record)
+Conversion<s_LimitSettBle, double> energyWh()
 {
-    LimitSetForm form;
-    form.name.value = recordText(record.settingsName, sizeof record.settingsName);
-    form.energyWh.value = double(float(record.energyRef) / 3600.0f);
-    form.startCurrent.value = double(record.startLimitCurrent);
-    // A time of a day: whole seconds, wrapping past midnight.
-    const double seconds = std::isfinite(record.raceTime) ? std::fmod(std::trunc(double(record.raceTime)), kSecondsPerDay) : 0;
-    form.raceTimeS.value = seconds < 0 ? int(seconds) + kSecondsPerDay : int(seconds);
-    form.rampMod.value = record.rampMod;
-    form.rampDownTime.value = record.rampDownTime;
-    form.limitTime.value = record.limitTime;
-    form.resetByBattDisconn.value = record.resetByBattDisconn != 0;
-    form.aecEnable.value = record.aecEnable != 0;
-    form.aecMaxStartConsumption.value = record.aecMaxStartConsumption;
-    form.aecAdditionalTime.value = record.aecAdditionalTime;
-    form.aecMinDuty.value = record.aecMinDuty;
-    return form;
+    return {[](const s_LimitSettBle &record) { return double(float(record.energyRef) / 3600.0f); },
+            [](s_LimitSettBle &record, const double &shown) {
+                // As the form shows it, to the joule.
+                const double wh = qBound(0.0, shown, kMaxEnergyWh);
+                record.energyRef = quint32(std::llround(wh * 3600.0));
+            },
+            memberCopy(&s_LimitSettBle::energyRef)};
+}
+
+Conversion<s_LimitSettBle, int> raceTimeS()
+{
+    return {[](const s_LimitSettBle &record) {
+                // A time of a day: whole seconds, wrapping past midnight.
+                const double seconds = std::isfinite(record.raceTime)
+                    ? std::fmod(std::trunc(double(record.raceTime)), kSecondsPerDay)
+                    : 0;
+                return seconds < 0 ? int(seconds) + kSecondsPerDay : int(seconds);
+            },
+            [](s_LimitSettBle &record, const int &seconds) { record.raceTime = float(seconds); },
+            memberCopy(&s_LimitSettBle::raceTime)};
 }
 
 s_LimitSettBle limitSetKept(const s_LimitSettBle &record)
@@ -157,29 +143,6 @@ s_LimitSettBle limitSetKept(const s_LimitSettBle &record)
     auto *bytes = reinterpret_cast<quint8 *>(&kept);
     std::memset(bytes + kLimitZeroedFrom, 0, kLimitZeroedTo - kLimitZeroedFrom);
     return kept;
-}
-
-s_LimitSettBle limitSetRecord(const s_LimitSettBle &kept, const LimitSetForm &shown)
-{
-    s_LimitSettBle record = limitSetKept(kept);
-    if (shown.name.edited)
-        setFieldText(record.settingsName, sizeof record.settingsName, shown.name.value);
-    if (shown.energyWh.edited) {
-        // As the form shows it, to the joule.
-        const double wh = qBound(0.0, shown.energyWh.value, kMaxEnergyWh);
-        record.energyRef = quint32(std::llround(wh * 3600.0));
-    }
-    writeEdited(record.startLimitCurrent, shown.startCurrent);
-    writeEdited(record.raceTime, shown.raceTimeS);
-    writeEdited(record.rampMod, shown.rampMod);
-    writeEdited(record.rampDownTime, shown.rampDownTime);
-    writeEdited(record.limitTime, shown.limitTime);
-    writeEdited(record.resetByBattDisconn, shown.resetByBattDisconn);
-    writeEdited(record.aecEnable, shown.aecEnable);
-    writeEdited(record.aecMaxStartConsumption, shown.aecMaxStartConsumption);
-    writeEdited(record.aecAdditionalTime, shown.aecAdditionalTime);
-    writeEdited(record.aecMinDuty, shown.aecMinDuty);
-    return record;
 }
 
 bool limitFieldsEditable(int set)
@@ -194,106 +157,11 @@ bool aecEditable(const s_DeviceInfoBle &info)
 
 // ---- Motor drive ---------------------------------------------------------
 
-MotorDriveForm motorDriveForm(const s_MotorDriveSettBle &record)
+Conversion<s_MotorDriveSettBle, int> maxRefRpm()
 {
-    MotorDriveForm form;
-    form.becVoltage.value = record.becVoltage;
-    form.motorDriveMode.value = record.motorDriveMode;
-    form.maxRefDuty.value = double(record.maxRefDuty);
-    form.maxRefRpm.value = truncatedToInt(double(record.maxRefRpm), 0, 100000);
-    form.maxRefPhCurr.value = double(record.maxRefPhCurr);
-    form.maxRefDcCurr.value = double(record.maxRefDcCurr);
-    form.maxRefDcPower.value = double(record.maxRefDcPower);
-    form.voltageCutoffThreshold.value = double(record.voltageCutoffThreshold);
-    form.antiCarrot.value = record.antiCarrot != 0;
-    form.rescueFlash.value = record.rescueFlash != 0;
-    return form;
-}
-
-s_MotorDriveSettBle motorDriveRecord(const s_MotorDriveSettBle &kept, const MotorDriveForm &shown)
-{
-    s_MotorDriveSettBle record = kept;
-    writeEdited(record.antiCarrot, shown.antiCarrot);
-    writeEdited(record.rescueFlash, shown.rescueFlash);
-    writeEdited(record.becVoltage, shown.becVoltage);
-    writeEdited(record.motorDriveMode, shown.motorDriveMode);
-    writeEdited(record.maxRefDcCurr, shown.maxRefDcCurr);
-    writeEdited(record.maxRefDcPower, shown.maxRefDcPower);
-    writeEdited(record.maxRefDuty, shown.maxRefDuty);
-    writeEdited(record.maxRefPhCurr, shown.maxRefPhCurr);
-    writeEdited(record.voltageCutoffThreshold, shown.voltageCutoffThreshold);
-    writeEdited(record.maxRefRpm, shown.maxRefRpm);
-    return record;
-}
-
-// ---- PPM positions -------------------------------------------------------
-
-s_PpmSettBle ppmPart(const s_MotorDriveSettBle &record)
-{
-    s_PpmSettBle ppm;
-    std::memcpy(&ppm, &record, sizeof ppm);
-    return ppm;
-}
-
-s_MotorDriveSettBle withPpmPart(s_MotorDriveSettBle record, const s_PpmSettBle &ppm)
-{
-    std::memcpy(&record, &ppm, sizeof ppm);
-    return record;
-}
-
-PpmForm ppmForm(const s_PpmSettBle &record)
-{
-    PpmForm form;
-    form.fullThrottle.value = double(record.fullThrottlePosition);
-    form.stop.value = double(record.stopPosition);
-    form.failSafe.value = double(record.failSafePosition);
-    form.maxTiming.value = double(record.maxTimingPosition);
-    form.minTiming.value = double(record.minTimingPosition);
-    return form;
-}
-
-s_PpmSettBle ppmRecord(const s_PpmSettBle &kept, const PpmForm &shown)
-{
-    s_PpmSettBle record = kept;
-    writeEdited(record.fullThrottlePosition, shown.fullThrottle);
-    writeEdited(record.stopPosition, shown.stop);
-    writeEdited(record.failSafePosition, shown.failSafe);
-    writeEdited(record.maxTimingPosition, shown.maxTiming);
-    writeEdited(record.minTimingPosition, shown.minTiming);
-    return record;
-}
-
-// ---- Motor ---------------------------------------------------------------
-
-MotorForm motorForm(const s_MotorSettBle &record)
-{
-    MotorForm form;
-    form.rotateDirection.value = record.rotateDirection;
-    form.rpmToVolt.value = record.rpmToVolt;
-    form.polesIndex.value = int(record.poles / 2) - 1;
-    form.qepInitOffset.value = record.qepInitOffset;
-    form.qepDirection.value = record.qepDirection;
-    form.phaseOffset.value = record.phaseOffset;
-    form.timingMode.value = record.timingMode;
-    form.timingFixedValue.value = double(record.timingFixedValue);
-    form.timingMaxBoost.value = double(record.timingMaxBoost);
-    return form;
-}
-
-s_MotorSettBle motorRecord(const s_MotorSettBle &kept, const MotorForm &shown)
-{
-    s_MotorSettBle record = kept;
-    writeEdited(record.rotateDirection, shown.rotateDirection);
-    writeEdited(record.qepDirection, shown.qepDirection);
-    writeEdited(record.timingMode, shown.timingMode);
-    if (shown.polesIndex.edited)
-        record.poles = quint16(2 * (shown.polesIndex.value + 1));
-    writeEdited(record.rpmToVolt, shown.rpmToVolt);
-    writeEdited(record.qepInitOffset, shown.qepInitOffset);
-    writeEdited(record.phaseOffset, shown.phaseOffset);
-    writeEdited(record.timingFixedValue, shown.timingFixedValue);
-    writeEdited(record.timingMaxBoost, shown.timingMaxBoost);
-    return record;
+    return {[](const s_MotorDriveSettBle &record) { return truncatedToInt(double(record.maxRefRpm), 0, 100000); },
+            [](s_MotorDriveSettBle &record, const int &rpm) { record.maxRefRpm = float(rpm); },
+            memberCopy(&s_MotorDriveSettBle::maxRefRpm)};
 }
 
 // ---- Timing table --------------------------------------------------------

@@ -6,10 +6,18 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 // The rules by which the settings pages fill their widgets from a record and
-// build the record to write back, without any widget: each page describes
-// what its widgets show as a plain "form" structure.
+// build the record to write back, without any widget.
+//
+// Each field of a record shows on one widget through a `Conversion`: the
+// value the widget shows for a record, and how a shown value goes back into
+// the record. Each page binds its widgets to their conversions in one table
+// (`SettingsFields`), which fills the widgets, follows the user's edits and
+// builds the record to write.
 //
 // Every page keeps the record it was last filled with. Building the record
 // starts from the kept record and writes only the fields the user edited
@@ -19,19 +27,58 @@
 
 namespace SettingsRecords {
 
-// One value of a form as its widget shows it, and whether the user edited
-// that widget since the page was last filled. A form made from a record
-// (for the fill) leaves `edited` as it is; only building a record reads it.
-template <typename T>
-struct Field {
-    T value{};
-    bool edited = true;
+// How one field of a Record shows as a T (a widget's text, number, item or
+// tick) and comes back into the record; `copy` moves the field from one
+// record into another byte for byte.
+template <typename Record, typename T>
+struct Conversion {
+    std::function<T(const Record &)> show;
+    std::function<void(Record &, const T &)> take;
+    std::function<void(const Record &from, Record &into)> copy;
 };
+
+// Copies one member of a record into another.
+template <typename Record, typename Stored>
+std::function<void(const Record &, Record &)> memberCopy(Stored Record::*member)
+{
+    return [member](const Record &from, Record &into) { into.*member = from.*member; };
+}
+
+// The field as it is, converted to the shown type and back (a check box's
+// true as 1).
+template <typename T, typename Record, typename Stored>
+Conversion<Record, T> asIs(Stored Record::*member)
+{
+    return {[member](const Record &record) { return static_cast<T>(record.*member); },
+            [member](Record &record, const T &value) { record.*member = static_cast<Stored>(value); },
+            memberCopy(member)};
+}
 
 // Writes text into a fixed text field: its UTF-8 bytes, cut after the last
 // whole character that fits, the rest zero. A text that fills the field
 // exactly keeps no terminating zero.
 void setFieldText(char *field, int size, const QString &text);
+
+// A fixed text field as a line edit shows it.
+template <typename Record, std::size_t Size>
+Conversion<Record, QString> text(char (Record::*member)[Size])
+{
+    return {[member](const Record &record) { return recordText(record.*member, int(Size)); },
+            [member](Record &record, const QString &value) { setFieldText(record.*member, int(Size), value); },
+            [member](const Record &from, Record &into) {
+                std::copy(std::begin(from.*member), std::end(from.*member), std::begin(into.*member));
+            }};
+}
+
+// A pole count (2, 4, ... 20) as the index of its item; an odd count as the
+// even one below it, fewer than two as no item.
+template <typename Record>
+Conversion<Record, int> poleItem(quint16 Record::*member)
+{
+    return {[member](const Record &record) { return int(record.*member / 2) - 1; },
+            [member](Record &record, const int &index) { record.*member = quint16(2 * (index + 1)); },
+            memberCopy(member)};
+}
 
 // A float narrowed to an int in [low, high] without undefined behaviour:
 // truncated toward zero, NaN as low.
@@ -42,22 +89,13 @@ int truncatedToInt(double value, int low, int high);
 // The DOV logger is told apart from the limiter by its hardware version.
 bool isDovLoggerHardware(const QVersionNumber &hardwareVersion);
 
-struct CommonForm {
-    Field<QString> userName;
-    Field<QString> country;
-    Field<int> regNum;
-    Field<int> settingsSet;      // item index
-    Field<int> telemetryFreqHz;  // the number of the current item
-    Field<int> loggerFreqHz;     // the number of the current item
-    Field<int> motorPolesIndex;  // poles = 2 x (index + 1)
-    Field<int> rpmSensCompLevel; // item index
-    Field<int> slowdownDirection;
-    Field<int> ppmOut1ServoMode;
-    Field<int> slowdownTimeMs;
-};
-
-CommonForm commonForm(const s_CommonSettBle &record);
-s_CommonSettBle commonRecord(const s_CommonSettBle &kept, const CommonForm &shown);
+// The three parts of the control bits: the RPM sensor level, the slowdown
+// direction and the servo mode of PPM output 1.
+Conversion<s_CommonSettBle, int> rpmSensCompLevel();
+Conversion<s_CommonSettBle, int> slowdownDirection();
+Conversion<s_CommonSettBle, int> ppmOut1ServoMode();
+// The slowdown time in ms (steps of 25 ms).
+Conversion<s_CommonSettBle, int> slowdownTimeMs();
 
 // The item of a frequency box whose text is hz in decimal; 0 when none is.
 int frequencyItem(const QStringList &items, int hz);
@@ -79,96 +117,22 @@ constexpr int kMaxSetNameBytes = int(sizeof(s_LimitSettBle::settingsName)) - 1;
 // The largest energy limit energyRef can hold, in whole watt-hours.
 constexpr double kMaxEnergyWh = 1193046.0;
 
-struct LimitSetForm {
-    Field<QString> name;
-    Field<double> energyWh;
-    Field<double> startCurrent;
-    Field<int> raceTimeS; // seconds after midnight of the time edit
-    Field<int> rampMod;
-    Field<int> rampDownTime;
-    Field<int> limitTime;
-    Field<bool> resetByBattDisconn;
-    Field<bool> aecEnable;
-    Field<int> aecMaxStartConsumption;
-    Field<int> aecAdditionalTime;
-    Field<int> aecMinDuty;
-};
+// The energy limit in Wh; written as shown, to the joule.
+Conversion<s_LimitSettBle, double> energyWh();
+// The race time as seconds after midnight (whole seconds, wrapping past
+// midnight).
+Conversion<s_LimitSettBle, int> raceTimeS();
 
-LimitSetForm limitSetForm(const s_LimitSettBle &record);
 // Bytes 55 to 63 are zero in what the page keeps and writes.
 s_LimitSettBle limitSetKept(const s_LimitSettBle &record);
-s_LimitSettBle limitSetRecord(const s_LimitSettBle &kept, const LimitSetForm &shown);
 // The page's groups: limiter fields for the user sets, AEC from version 3.0.
 bool limitFieldsEditable(int set);
 bool aecEditable(const s_DeviceInfoBle &info);
 
 // ---- Motor drive ---------------------------------------------------------
 
-struct MotorDriveForm {
-    Field<int> becVoltage;
-    Field<int> motorDriveMode;
-    Field<double> maxRefDuty;
-    Field<int> maxRefRpm;
-    Field<double> maxRefPhCurr;
-    Field<double> maxRefDcCurr;
-    Field<double> maxRefDcPower;
-    Field<double> voltageCutoffThreshold;
-    Field<bool> antiCarrot;
-    Field<bool> rescueFlash;
-};
-
-MotorDriveForm motorDriveForm(const s_MotorDriveSettBle &record);
-s_MotorDriveSettBle motorDriveRecord(const s_MotorDriveSettBle &kept, const MotorDriveForm &shown);
-
-// ---- PPM positions -------------------------------------------------------
-
-// The first 24 bytes of the motor drive record: the five positions of the
-// PPM inputs (ms) and the four reserved bytes after them.
-#pragma pack(push, 1)
-struct s_PpmSettBle {
-    float fullThrottlePosition;
-    float stopPosition;
-    float failSafePosition;
-    float maxTimingPosition;
-    float minTimingPosition;
-    quint8 reserved20[4];
-};
-#pragma pack(pop)
-static_assert(sizeof(s_PpmSettBle) == 24);
-static_assert(offsetof(s_PpmSettBle, minTimingPosition) == offsetof(s_MotorDriveSettBle, minTimingPosition));
-static_assert(offsetof(s_PpmSettBle, reserved20) == offsetof(s_MotorDriveSettBle, reserved20));
-
-s_PpmSettBle ppmPart(const s_MotorDriveSettBle &record);
-// record with its first 24 bytes replaced by ppm.
-s_MotorDriveSettBle withPpmPart(s_MotorDriveSettBle record, const s_PpmSettBle &ppm);
-
-struct PpmForm {
-    Field<double> fullThrottle;
-    Field<double> stop;
-    Field<double> failSafe;
-    Field<double> maxTiming;
-    Field<double> minTiming;
-};
-
-PpmForm ppmForm(const s_PpmSettBle &record);
-s_PpmSettBle ppmRecord(const s_PpmSettBle &kept, const PpmForm &shown);
-
-// ---- Motor ---------------------------------------------------------------
-
-struct MotorForm {
-    Field<int> rotateDirection;
-    Field<int> rpmToVolt;
-    Field<int> polesIndex; // poles = 2 x (index + 1)
-    Field<int> qepInitOffset;
-    Field<int> qepDirection;
-    Field<int> phaseOffset;
-    Field<int> timingMode;
-    Field<double> timingFixedValue;
-    Field<double> timingMaxBoost;
-};
-
-MotorForm motorForm(const s_MotorSettBle &record);
-s_MotorSettBle motorRecord(const s_MotorSettBle &kept, const MotorForm &shown);
+// The maximum RPM as the spin box holds it, 0 to 100000.
+Conversion<s_MotorDriveSettBle, int> maxRefRpm();
 
 // ---- Timing table --------------------------------------------------------
 

@@ -1,8 +1,15 @@
 // Builds the plot view of one log file off screen and reports the time the
 // build took and the peak memory of the process.
 //
-//   plot_bench FILE [--anchor] [--interact]
+//   plot_bench FILE [--anchor] [--floor] [--simdjson] [--interact]
 //
+// --floor then inflates data.json whole into memory and parses it with
+// simdjson (Debian's libsimdjson) and prints the sum of the two, the floor of
+// any reader, with the ratio build / floor (the goal: within 1.0, the build
+// inflating on a thread of its own while it parses). --simdjson builds the
+// series with simdjson's on-demand reader instead of the program's own, from
+// data.json held whole in memory as simdjson needs it, for the comparison of
+// time and peak memory (run it as a process of its own for the peak).
 // --anchor also runs parse_anchor.py (Python's zipfile + json.load on the same
 // file) and prints the ratio of the two times. --interact then shows the view
 // and times mouse movements over it (hovering, and a right-button drag across
@@ -17,6 +24,10 @@
 #include <qcustomplot.h>
 
 #include "ControlPanel.h"
+#include "LogMetadata.h"
+#include "SimdjsonReader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -132,6 +143,26 @@ double peakMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The series built with simdjson instead of the program's reader.
+bool buildWithSimdjson(const QString &file, qsizetype &points)
+{
+    try {
+        const nlohmann::json metadata = readLogMetadataDocument(file, LogEntries::MetadataAndData);
+        const QStringList names = logParameterNames(logParameterList(metadata));
+        const std::size_t dots = metadata.at(logkey::head).at(logkey::dotsCount).get<std::size_t>();
+        std::vector<std::vector<PlotPoint>> series;
+        points = static_cast<qsizetype>(simdjsonSeries(QFile::encodeName(file).toStdString(),
+                                                       static_cast<std::size_t>(names.size()), dots + dots / 64 + 16,
+                                                       series));
+        std::printf("reader: simdjson on demand, parameters: %lld, points: %lld\n",
+                    static_cast<long long>(names.size()), static_cast<long long>(points));
+        return true;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "simdjson build failed: %s\n", e.what());
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,12 +172,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: plot_bench FILE [--anchor]\n");
+        std::fprintf(stderr, "usage: plot_bench FILE [--anchor] [--floor] [--simdjson] [--interact]\n");
         return 2;
     }
     const QString file = args.at(1);
     const bool anchor = args.contains(QStringLiteral("--anchor"));
     const bool interact = args.contains(QStringLiteral("--interact"));
+    const bool floor = args.contains(QStringLiteral("--floor"));
+    const bool simdjson = args.contains(QStringLiteral("--simdjson"));
 
     double dataMiB = 0.0;
     try {
@@ -163,47 +196,62 @@ int main(int argc, char **argv)
     double seconds = 0.0;
     double peak = 0.0;
     qsizetype points = 0;
-    try {
-        const std::unique_ptr<PlotView> opened = PlotView::open(file);
-        PlotView &view = *opened;
+    if (simdjson) {
+        if (!buildWithSimdjson(file, points))
+            return 1;
         seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         peak = peakMiB();
-        for (const PlotParameter &parameter : view.plotParameters())
-            points += parameter.graph->dataCount();
-        std::printf("title: %s\n", qPrintable(view.title()));
-        std::printf("parameters: %lld, points: %lld\n", static_cast<long long>(view.plotParameters().size()),
-                    static_cast<long long>(points));
-        if (interact) {
-            view.resize(1400, 850);
-            view.show();
-            QElapsedTimer wait;
-            wait.start();
-            while (wait.elapsed() < 500)
-                QCoreApplication::processEvents();
-            QCustomPlot *plot = view.findChild<QCustomPlot *>(QStringLiteral("plot"));
-            ControlPanel *panel = view.findChild<ControlPanel *>(QStringLiteral("statisticsPanel"));
-            std::printf("OpenGL paint buffer: %s\n", plot->openGl() ? "yes" : "no");
-            std::printf("one parameter shown: hover %.2f ms, drag %.2f ms per movement\n",
-                        timeMovements(plot, false, 200), timeMovements(plot, true, 200));
+    } else {
+        try {
+            const std::unique_ptr<PlotView> opened = PlotView::open(file);
+            PlotView &view = *opened;
+            seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            peak = peakMiB();
             for (const PlotParameter &parameter : view.plotParameters())
-                panel->enable(parameter.name);
-            std::printf("all parameters shown: hover %.2f ms, drag %.2f ms per movement\n",
-                        timeMovements(plot, false, 200), timeMovements(plot, true, 200));
-            const StepTimes wheel = timeWheelSteps(plot, 20);
-            std::printf("all parameters shown: wheel-zoom step %.2f ms (worst %.2f ms, processor %.2f ms)\n",
-                        wheel.average, wheel.worst, wheel.cpuAverage);
-            const StepTimes pan = timePan(plot, 40);
-            std::printf("all parameters shown: pan %.2f ms per movement (worst %.2f ms, processor %.2f ms)\n",
-                        pan.average, pan.worst, pan.cpuAverage);
+                points += parameter.graph->dataCount();
+            std::printf("title: %s\n", qPrintable(view.title()));
+            std::printf("parameters: %lld, points: %lld\n", static_cast<long long>(view.plotParameters().size()),
+                        static_cast<long long>(points));
+            if (interact) {
+                view.resize(1400, 850);
+                view.show();
+                QElapsedTimer wait;
+                wait.start();
+                while (wait.elapsed() < 500)
+                    QCoreApplication::processEvents();
+                QCustomPlot *plot = view.findChild<QCustomPlot *>(QStringLiteral("plot"));
+                ControlPanel *panel = view.findChild<ControlPanel *>(QStringLiteral("statisticsPanel"));
+                std::printf("OpenGL paint buffer: %s\n", plot->openGl() ? "yes" : "no");
+                std::printf("one parameter shown: hover %.2f ms, drag %.2f ms per movement\n",
+                            timeMovements(plot, false, 200), timeMovements(plot, true, 200));
+                for (const PlotParameter &parameter : view.plotParameters())
+                    panel->enable(parameter.name);
+                std::printf("all parameters shown: hover %.2f ms, drag %.2f ms per movement\n",
+                            timeMovements(plot, false, 200), timeMovements(plot, true, 200));
+                const StepTimes wheel = timeWheelSteps(plot, 20);
+                std::printf("all parameters shown: wheel-zoom step %.2f ms (worst %.2f ms, processor %.2f ms)\n",
+                            wheel.average, wheel.worst, wheel.cpuAverage);
+                const StepTimes pan = timePan(plot, 40);
+                std::printf("all parameters shown: pan %.2f ms per movement (worst %.2f ms, processor %.2f ms)\n",
+                            pan.average, pan.worst, pan.cpuAverage);
+            }
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "building the view failed: %s\n", e.what());
+            return 1;
         }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "building the view failed: %s\n", e.what());
-        return 1;
     }
     std::printf("data.json: %.1f MiB\n", dataMiB);
     std::printf("build time: %.3f s\n", seconds);
     std::printf("peak memory of the build: %.1f MiB (%.2f x data.json; %.1f MiB before the build)\n", peak,
                 dataMiB > 0 ? peak / dataMiB : 0.0, baseMiB);
+
+    if (floor) {
+        const FloorTimes times = measureFloor(QFile::encodeName(file).toStdString());
+        std::printf("floor: inflate %.3f s + simdjson parse %.3f s = %.3f s\n", times.inflate, times.parse,
+                    times.inflate + times.parse);
+        if (times.inflate + times.parse > 0)
+            std::printf("build time / floor: %.2f\n", seconds / (times.inflate + times.parse));
+    }
 
     if (anchor) {
         QProcess python;

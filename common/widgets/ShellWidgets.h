@@ -5,7 +5,9 @@
 #include <functional>
 
 class QComboBox;
+class QIcon;
 class QMenuBar;
+class QWidget;
 
 // Pieces the main windows of both programs share.
 namespace shell {
@@ -19,5 +21,14 @@ QComboBox *addLanguageBox(QMenuBar *menuBar, const std::function<void(const QStr
 
 // The date of the build in the compiler's format ("Jul 24 2026").
 QString buildDate();
+
+// The programs' icon, ":/appicon-<size>.png" from 64 to 512 px.
+QIcon applicationIcon();
+
+// Makes applicationIcon() the application's window icon once `window` (shown)
+// is on the screen: the window system is handed every size of it, decoded,
+// which would hold up the first window by milliseconds; until then the
+// window has none. Nothing changes when the application has its icon already.
+void setApplicationIconWhenShown(QWidget *window);
 
 } // namespace shell

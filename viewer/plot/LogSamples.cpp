@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using nlohmann::json;
 
@@ -22,6 +27,14 @@ const char kNumber[] = "number";
 
 // A validating JSON reader over a chunked text that knows the shape of a
 // sample list and extracts from each sample only what the plot needs.
+//
+// Why not simdjson (Debian's libsimdjson, measured with plot_bench
+// --simdjson on a 16 MiB log, 144 MiB of data.json): it needs the whole
+// text in memory, so its build peaks at twice data.json where this reader,
+// parsing each chunk while the next is inflated, stays under 0.8 times; and
+// inflating first, then parsing, takes longer than this reader's build, which
+// keeps up with the inflating. Nor does it raise the JSON library's errors
+// at the library's places.
 class SampleStreamParser
 {
 public:
@@ -37,7 +50,15 @@ public:
 private:
     bool refill();
     qint64 position() const { return m_consumed + (m_p - m_chunk); }
-    int skipWhitespace();
+    int skipWhitespace()
+    {
+        // Most tokens follow their predecessor without a blank.
+        const int next = m_p < m_end ? static_cast<unsigned char>(*m_p) : 0;
+        if (next > ' ')
+            return next;
+        return skipBlanks();
+    }
+    int skipBlanks();
     int get();
     [[noreturn]] void fail(const std::string &message) const;
     [[noreturn]] void failUnexpected(int c, const char *context, const char *expected) const;
@@ -50,7 +71,8 @@ private:
     unsigned readHex4();
     int peek();
     double parseNumber();
-    double convertNumber(const std::string &text, bool isInteger, bool negative);
+    double parseNumberAcrossChunks();
+    double convertNumber(const char *begin, const char *end, bool isInteger, bool negative);
 
     void parseSample();
     void parseCommon(SampleRecord &record);
@@ -62,6 +84,8 @@ private:
     const char *m_end = nullptr;
     const char *m_chunk = nullptr;
     qint64 m_consumed = 0;
+    // Line breaks between tokens and the position after the last of them:
+    // error messages name a line and a column.
     qint64 m_line = 0;
     qint64 m_lineStart = 0;
     bool m_atEnd = false;
@@ -90,25 +114,50 @@ bool SampleStreamParser::refill()
     return false;
 }
 
-int SampleStreamParser::skipWhitespace()
+// Skips the blanks between tokens, sixteen bytes at a time where the chunk
+// has them (a document written with indentation is mostly blanks), counting
+// the line breaks among them.
+int SampleStreamParser::skipBlanks()
 {
     for (;;) {
-        while (m_p < m_end) {
-            const char c = *m_p;
-            if (c == ' ' || c == '\t' || c == '\r') {
-                ++m_p;
-            } else if (c == '\n') {
-                ++m_p;
-                ++m_line;
-                m_lineStart = position();
-            } else if (c == '\0') {
+        const char *p = m_p;
+#ifdef __SSE2__
+        while (m_end - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i spaces = _mm_or_si128(
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+            const unsigned breaks
+                = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+            const unsigned blanks = breaks | static_cast<unsigned>(_mm_movemask_epi8(spaces));
+            const unsigned others = ~blanks & 0xFFFFu;
+            const int skipped = others ? __builtin_ctz(others) : 16;
+            const unsigned skippedBreaks = breaks & ((1u << skipped) - 1u);
+            if (skippedBreaks) {
+                for (unsigned left = skippedBreaks; left; left &= left - 1)
+                    ++m_line;
+                m_lineStart = m_consumed + (p - m_chunk) + (31 - __builtin_clz(skippedBreaks)) + 1;
+            }
+            p += skipped;
+            if (others) {
+                m_p = p;
                 // Where a token may start, the JSON library takes a NUL byte
                 // for the end of the input.
-                return -1;
-            } else {
-                return static_cast<unsigned char>(c);
+                return *p == '\0' ? -1 : static_cast<unsigned char>(*p);
             }
         }
+#endif
+        for (; p < m_end; ++p) {
+            const char c = *p;
+            if (c == '\n') {
+                ++m_line;
+                m_lineStart = m_consumed + (p - m_chunk) + 1;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                m_p = p;
+                return c == '\0' ? -1 : static_cast<unsigned char>(c);
+            }
+        }
+        m_p = p;
         if (!refill())
             return -1;
     }
@@ -398,8 +447,82 @@ void SampleStreamParser::parseString(std::string *out)
 }
 
 // Reads a number as the JSON library's lexer does: as far as the grammar of a
-// number goes, so "1e400-1" is the number 1e400 followed by a stray "-".
+// number goes, so "1e400-1" is the number 1e400 followed by a stray "-". A
+// number within the current chunk is converted where it stands; one that may
+// go on in the next chunk is copied together first.
 double SampleStreamParser::parseNumber()
+{
+    const char *p = m_p;
+    const char *const end = m_end;
+    // The digits as one integer, exact while there are at most 19 of them.
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    auto digits = [&] {
+        for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digitCount)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    };
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    if (p == end)
+        return parseNumberAcrossChunks();
+    if (*p >= '0' && *p <= '9') {
+        if (*p == '0') {
+            ++p;
+            ++digitCount;
+        } else {
+            digits();
+        }
+    } else {
+        return parseNumberAcrossChunks(); // the error, with its place
+    }
+    bool isInteger = true;
+    int fractionDigits = 0;
+    if (p < end && *p == '.') {
+        isInteger = false;
+        ++p;
+        const int before = digitCount;
+        digits();
+        fractionDigits = digitCount - before;
+        if (fractionDigits == 0)
+            return parseNumberAcrossChunks();
+    }
+    bool exponent = false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        isInteger = false;
+        exponent = true;
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        const char *exponentDigits = p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        if (p == exponentDigits)
+            return parseNumberAcrossChunks();
+    }
+    if (p == end)
+        return parseNumberAcrossChunks();
+    const char *begin = m_p;
+    m_p = p;
+    if (!exponent && isInteger && digitCount <= 18) {
+        // An integer as the library stores it (64 bits), then as a double; a
+        // negative zero is a zero.
+        return static_cast<double>(negative ? -static_cast<qint64>(mantissa) : static_cast<qint64>(mantissa));
+    }
+    if (!exponent && digitCount <= 19 && mantissa <= (std::uint64_t(1) << 53)) {
+        // Exact without a conversion: the digits as an integer up to 2^53 are
+        // a double as they are, and so is a power of ten up to 10^22, so one
+        // division gives the correctly rounded value, as the library's
+        // conversion does.
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
+    return convertNumber(begin, p, isInteger, negative);
+}
+
+double SampleStreamParser::parseNumberAcrossChunks()
 {
     m_number.clear();
     auto take = [this] {
@@ -445,7 +568,7 @@ double SampleStreamParser::parseNumber()
             fail("syntax error while parsing value - invalid number; expected digit after exponent sign");
         digits();
     }
-    return convertNumber(m_number, isInteger, negative);
+    return convertNumber(m_number.data(), m_number.data() + m_number.size(), isInteger, negative);
 }
 
 namespace {
@@ -482,10 +605,8 @@ bool overflows(const std::string &text)
 // The value of a number as the JSON library stores it and hands it out as a
 // double: integers that fit 64 bits as such, everything else as the nearest
 // double (too small a number reads as zero, too large a one is an error).
-double SampleStreamParser::convertNumber(const std::string &text, bool isInteger, bool negative)
+double SampleStreamParser::convertNumber(const char *begin, const char *end, bool isInteger, bool negative)
 {
-    const char *begin = text.data();
-    const char *end = begin + text.size();
     if (isInteger) {
         if (negative) {
             qint64 value = 0;
@@ -500,6 +621,7 @@ double SampleStreamParser::convertNumber(const std::string &text, bool isInteger
     double value = 0.0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec == std::errc::result_out_of_range) {
+        const std::string text(begin, end);
         if (overflows(text))
             throw json::out_of_range::create(406, "number overflow parsing '" + text + "'", nullptr);
         return negative ? -0.0 : 0.0;

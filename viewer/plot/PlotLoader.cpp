@@ -108,6 +108,23 @@ private:
     double m_previousTime = 0.0;
 };
 
+// The samples the log's header announces, when data.json can hold that many
+// (each sample takes at least two bytes per parameter); otherwise 0. An
+// unfinished log announces none, a damaged header may announce any number.
+std::size_t announcedSamples(const json &metadata, quint64 dataSize, std::size_t parameters)
+{
+    const auto head = metadata.find(logkey::head);
+    if (head == metadata.end() || !head->is_object())
+        return 0;
+    const auto dots = head->find(logkey::dotsCount);
+    if (dots == head->end() || !dots->is_number_unsigned())
+        return 0;
+    const std::uint64_t count = dots->get<std::uint64_t>();
+    if (parameters == 0 || count > dataSize / (2 * parameters + 2))
+        return 0;
+    return static_cast<std::size_t>(count);
+}
+
 // Chunks of data.json inflated ahead of the parse: a quarter of the text, from
 // 4 to 16 MiB, so the parse rarely waits for the inflating.
 int aheadChunks(quint64 size)
@@ -148,6 +165,13 @@ LogPlot loadLogPlot(const QString &path, const LoadProgress &progress)
 
     Zippy::ZipEntryStream data(file, kLogDataEntry);
     const quint64 total = data.size();
+    // Room for every announced sample and a few breaks at gaps, so a series
+    // is not grown by doubling (and held twice over while it moves).
+    const std::size_t samples = announcedSamples(metadata, total, plot.series.size());
+    if (samples > 0) {
+        for (std::vector<PlotPoint> &series : plot.series)
+            series.reserve(samples + samples / 64 + 16);
+    }
     data.readAhead(aheadChunks(total));
     quint64 consumed = 0;
     quint64 pending = 0;

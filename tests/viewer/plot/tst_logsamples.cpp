@@ -191,6 +191,11 @@ private slots:
             "[{\"x\":{\"y\":[1,{\"z\":\"]}\\\"\"}]},\"common\":{\"s\":[1,2],\"time_ms\":3},\"data\":[1,[2],3]}]");
         row("strings of every kind", "[{\"common\":{\"time_ms\":1},\"data\":[\"a\\\"b\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\",\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]}]");
         row("numbers", R"([{"common":{"time_ms":-0},"data":[0,-0,-0.0,1E3,1e+2,2.5e-3,18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809,123456789012345678901234,1e-400]}])");
+        row("decimals either side of fifteen digits",
+            R"([{"common":{"time_ms":0.1},"data":[0.1,-0.30000000000000004,123456789012345]},)"
+            R"({"common":{"time_ms":1.5},"data":[1234567890123456,0.123456789012345,0.1234567890123456]},)"
+            R"({"common":{"time_ms":-0.0},"data":[-0,-16.5,9007199254740993]},)"
+            R"({"common":{"time_ms":3},"data":[99999999999999.9,0.000000000000001,16.511199951171875]}])");
         row("values that are not numbers", R"([{"common":{"time_ms":1},"data":[1,null,2]},{"common":{"time_ms":2},"data":[true]}])");
         row("data not an array", R"([{"common":{"time_ms":1},"data":{"a":1,"b":2,"a":3}},{"common":{"time_ms":2},"data":"x"},{"common":{"time_ms":3},"data":null}])");
         row("time of other types", R"([{"common":{"time_ms":"1"}},{"common":{"time_ms":[1]}},{"common":{"time_ms":null}},{"common":{}},{"common":5},{"common":null},{}])");
