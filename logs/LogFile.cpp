@@ -1,6 +1,7 @@
 #include "LogFile.h"
 
 #include "JsonNumberTexts.h"
+#include "LogOwner.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -273,15 +274,12 @@ QString sanitizeFileNameComponent(const QString &text)
 QString logFileBaseName(const QString &logsDir, const LogSession &session, int copy)
 {
     const LogHeader &header = session.header();
-    QString country = sanitizeFileNameComponent(logFieldText(header.userRegNum.country));
-    if (country.isEmpty())
-        country = QStringLiteral("None");
     const QDateTime when = session.dateTime();
     QString date = when.isValid() ? when.toString(QStringLiteral("dd.MM.yyyy_hh.mm"))
                                   : sanitizeFileNameComponent(QCoreApplication::translate("LogFile", "NoDate"));
     if (copy > 1)
         date += QStringLiteral("(%1)").arg(copy);
-    const QString registration = QStringLiteral("%1-%2").arg(country, QString::number(header.userRegNum.num));
+    const QString registration = logFileRegistration(logFieldText(header.userRegNum.country), header.userRegNum.num);
     const QString number = QStringLiteral("%1").arg(header.head.sessionNumber, 3, 10, QLatin1Char('0'));
     // One substitution for all parts: a "%n" in a device's text stays text.
     return QStringLiteral("%1%2%3_(%4)_%5_%6")

@@ -214,9 +214,6 @@ void tst_LogDownload::outcomes_data()
     QTest::newRow("lost packets") << limiter << Case::LostPackets << SessionState::Incomplete << "003" << "x"
                                   << "Session 3 was not read whole: %1 of 3000 dots arrived and were kept as an "
                                      "incomplete log.";
-    QTest::newRow("link loss") << dov << Case::LinkLoss << SessionState::Incomplete << "003" << "x"
-                               << "The connection to the device was lost while session 3 was being read: %1 of "
-                                  "3000 dots arrived and were kept as an incomplete log.";
     QTest::newRow("silence") << limiter << Case::Silence << SessionState::Incomplete << "003" << "x"
                              << "The device stopped answering while session 3 was being read: %1 of 3000 dots "
                                 "arrived and were kept as an incomplete log.";
@@ -266,9 +263,6 @@ void tst_LogDownload::outcomes()
                 ? SimFault::Refuse
                 : SimFault::Pass;
         });
-        break;
-    case Case::LinkLoss:
-        rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogDataId), 20));
         break;
     case Case::Silence:
         rig.device->addFaultFilter([packets](SimAttEvent &e) mutable {
@@ -473,23 +467,21 @@ void tst_LogDownload::shortReadNeverReplacesAFullerLog()
     QVERIFY(rig.run([&] { rig.download.readAll(); }));
     QCOMPARE(rig.files(), QStringList{savedName(8, "x")});
 
+    // The link drops: what arrived is kept beside the fuller log; once the
+    // device is back the session is read whole again and replaces its own
+    // log; the short one stays.
     QSignalSpy setUps(rig.client.get(), &LimiterDevice::loggerServiceDiscovered);
     rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogDataId), 100));
     QVERIFY(rig.run([&] { rig.download.readAll(); }));
-    QCOMPARE(rig.stateOf(8), SessionState::Incomplete);
+    QCOMPARE(setUps.count(), 1);
+    QCOMPARE(rig.ended.at(rig.ended.size() - 2).outcome, SessionState::Queued);
+    QCOMPARE(rig.stateOf(8), SessionState::Complete);
     QStringList expected{savedName(8, "x"), savedName(8, "x", 2)};
     expected.sort();
     QCOMPARE(rig.files(), expected);
     QCOMPARE(dotsIn(rig.path(savedName(8, "x"))), 3000);
     const int shortDots = dotsIn(rig.path(savedName(8, "x", 2)));
     QVERIFY(shortDots > 0 && shortDots < 3000);
-
-    // Read whole again, it replaces its own log; the short one stays.
-    QTRY_COMPARE(setUps.count(), 1);
-    rig.device->clearFaultFilters();
-    QVERIFY(rig.run([&] { rig.download.readAll(); }));
-    QCOMPARE(rig.files(), expected);
-    QCOMPARE(dotsIn(rig.path(savedName(8, "x"))), 3000);
 }
 
 // Files already in the folder (a program run before): one that holds exactly
