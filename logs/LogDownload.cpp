@@ -51,7 +51,7 @@ std::uint64_t announcedDots(const LogSession &session)
     if (header.head.dotsCount != kIncompleteDotsCount)
         dots = std::max<std::uint64_t>(dots, header.head.dotsCount);
     else if (!sized)
-        dots = std::max<std::uint64_t>(dots, session.dots().size());
+        dots = std::max<std::uint64_t>(dots, session.dotCount());
     return dots;
 }
 
@@ -444,7 +444,7 @@ void LogDownload::readFinished(const s_LogReadStatus &status)
         qCWarning(lcLogDownload) << "Session CRC fail!!!";
 
     const bool header = log.bytesConsumed() >= kLogHeaderSize;
-    const std::uint64_t dots = log.dots().size();
+    const std::uint64_t dots = log.dotCount();
     const std::uint64_t announced = header ? announcedDots(log) : 0;
     if (!header || dots == 0) {
         // Nothing was announced beyond what came: the device holds nothing
@@ -508,7 +508,7 @@ void LogDownload::abandonRead(Stop why)
                                    "again once the device is back (the %2 dots that arrived are kept as an "
                                    "incomplete log until then).")
                                     .arg(session)
-                                    .arg(m_read->log->dots().size())
+                                    .arg(m_read->log->dotCount())
                               : tr("The connection to the device was lost while session %1 was being read: it is read "
                                    "again once the device is back.")
                                     .arg(session));
@@ -520,7 +520,7 @@ void LogDownload::abandonRead(Stop why)
         problems.prepend(kept ? tr("The connection to the device was closed while session %1 was being read: the %2 "
                                    "dots that arrived were kept as an incomplete log.")
                                     .arg(session)
-                                    .arg(m_read->log->dots().size())
+                                    .arg(m_read->log->dotCount())
                               : tr("The connection to the device was closed while session %1 was being read.")
                                     .arg(session));
         endRead(SessionState::Incomplete, problems, Queue::Stops);
@@ -532,7 +532,7 @@ void LogDownload::abandonRead(Stop why)
         return;
     }
     const LogSession &log = *m_read->log;
-    const std::uint64_t dots = log.dots().size();
+    const std::uint64_t dots = log.dotCount();
     const std::uint64_t announced =
         log.bytesConsumed() >= kLogHeaderSize ? std::max(announcedDots(log), dots) : dots;
     const bool kept = keepPartial(problems);
@@ -546,7 +546,7 @@ void LogDownload::abandonRead(Stop why)
 bool LogDownload::keepPartial(QStringList &problems)
 {
     LogSession &log = *m_read->log;
-    if (log.dots().empty())
+    if ((log.dotCount() == 0))
         return false;
     // Its header says the race was not closed: the file takes the
     // incomplete name, and every reader takes it for what it is.
@@ -650,13 +650,15 @@ bool LogDownload::save(LogSession &session, QStringList &problems, bool partial)
         return saveProblem(problem);
 
     LogFolderIndex index(m_logsDir);
-    LogFileContent content = logFileContent(session);
-    const json metadata = json::parse(content.metadata);
+    const std::string metadataText = logMetadataJson(session);
+    const json metadata = json::parse(metadataText);
+    // data.json's size and checksum, made only when a file there asks for it.
+    std::optional<LogDataJsonSummary> data;
     const QString extension = QLatin1String(kLogFileExtension);
     int copy = 1;
     for (; copy <= kMaxCopies; ++copy) {
         const QString path = logFilePath(m_logsDir, session, extension, copy);
-        if (!QFileInfo::exists(path) || mayReplace(index, path, deviceSession, metadata, content, partial))
+        if (!QFileInfo::exists(path) || mayReplace(index, path, deviceSession, metadata, session, data, partial))
             break;
         qCInfo(lcLogDownload).noquote() << "Session" << deviceSession << "does not replace"
                                         << QDir::toNativeSeparators(path) << "(another session's log)";
@@ -665,7 +667,7 @@ bool LogDownload::save(LogSession &session, QStringList &problems, bool partial)
         return saveProblem(tr("every name for its log file holds another session's log"));
 
     const QString path = logFilePath(m_logsDir, session, extension, copy);
-    const LogWriteResult written = writeLogFile(path, session, std::move(content));
+    const LogWriteResult written = writeLogFile(path, session, metadataText);
     if (!written.ok) {
         saveProblem(written.errorString);
     } else {
@@ -704,7 +706,8 @@ bool LogDownload::holdsSession(const LogFolderIndex &index, const QString &path,
 }
 
 bool LogDownload::mayReplace(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession,
-                             const json &metadata, const LogFileContent &content, bool partial) const
+                             const json &metadata, const LogSession &session,
+                             std::optional<LogDataJsonSummary> &data, bool partial) const
 {
     const bool known = index.entry(QFileInfo(path).fileName()).has_value();
     const bool ours = holdsSession(index, path, deviceSession);
@@ -718,11 +721,12 @@ bool LogDownload::mayReplace(const LogFolderIndex &index, const QString &path, s
     try {
         Zippy::ZipArchive archive(QFile::encodeName(path).toStdString());
         const std::uint64_t size = archive.GetEntrySize(kLogDataEntry);
+        if (!data)
+            data = logDataJsonSummary(session);
         if (ours)
-            return size <= content.data.size();
+            return size <= data->size;
         const json existing = readLogMetadataDocument(path, LogEntries::MetadataAndData);
-        return existing == metadata && size == content.data.size()
-            && archive.GetEntryCrc32(kLogDataEntry) == checksum::crc32(content.data.data(), content.data.size());
+        return existing == metadata && size == data->size && archive.GetEntryCrc32(kLogDataEntry) == data->crc32;
     } catch (const std::exception &e) {
         qCInfo(lcLogDownload).noquote() << QDir::toNativeSeparators(path) << "is no readable log:" << e.what();
     }

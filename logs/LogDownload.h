@@ -22,7 +22,7 @@
 
 class BleTimer;
 class LogSession;
-struct LogFileContent;
+struct LogDataJsonSummary;
 
 Q_DECLARE_LOGGING_CATEGORY(lcLogDownload)
 
@@ -234,7 +234,8 @@ private:
     // log; problems as sentences.
     bool save(LogSession &session, QStringList &problems, bool partial);
     bool mayReplace(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession,
-                    const nlohmann::json &metadata, const LogFileContent &content, bool partial) const;
+                    const nlohmann::json &metadata, const LogSession &session,
+                    std::optional<LogDataJsonSummary> &data, bool partial) const;
     // The index entry of a file of this device holding deviceSession.
     bool holdsSession(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession) const;
     enum class Queue { GoesOn, Stops, WaitsForLink };

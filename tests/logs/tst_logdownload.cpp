@@ -153,6 +153,7 @@ private slots:
     void emptyIsNotAskedAgainOnTheSameConnection();
     void sessionsSharingANameKeepTheirData();
     void shortReadNeverReplacesAFullerLog();
+    void streamWithoutSizeEndsAtTheMemoryBound();
     void logsFromBeforeAreKeptUnlessTheyHoldTheSame();
     void sessionRanges_data();
     void sessionRanges();
@@ -458,6 +459,55 @@ void tst_LogDownload::sessionsSharingANameKeepTheirData()
 
 // A race not closed, read whole, then read again and cut short by a lost
 // link: the whole log stays, the short one is kept beside it.
+// A device announces session 5 with size 0 (a race still open) and keeps
+// streaming, 300 MB: the read ends once more than a log memory can hold has
+// come, as incomplete and saying so, with the dots up to there kept; what
+// follows is dropped.
+void tst_LogDownload::streamWithoutSizeEndsAtTheMemoryBound()
+{
+    DownloadRig rig;
+    // Wide dots with one value: a long stream that makes little text.
+    SimLogSessionSpec wide = spec(5, 256, true);
+    wide.parameters = {{QStringLiteral("Byte"), 10, 5}};
+    wide.dotSize = 240;
+    const QByteArray bytes = SimLogSession::generate(wide, 1);
+    const QByteArray header = bytes.left(SimLogSession::kHeaderSize);
+    const QByteArray dots = bytes.mid(SimLogSession::kHeaderSize);
+    rig.device->addSessionBytes(5, bytes);
+    rig.device->setAnswersSessionReads(false);
+    QVERIFY(rig.setUp());
+    QVERIFY(rig.list());
+    rig.download.readAll();
+    QVERIFY(rig.download.isReading());
+
+    s_LogReadStatus started{};
+    started.sessionNumber = 5;
+    started.sessionSize = 0;
+    started.status = s_LogReadStatus::Started;
+    rig.download.readStatusReceived(started);
+    rig.download.dataReceived(header);
+    const qint64 streamed = 300LL * 1000 * 1000;
+    {
+        const QuietDownload quiet(true);
+        for (qint64 sent = header.size(); sent < streamed; sent += dots.size())
+            rig.download.dataReceived(dots);
+    }
+    QVERIFY(!rig.download.isReading());
+    QCOMPARE(rig.ended.size(), 1);
+    QCOMPARE(rig.ended.first().outcome, SessionState::Incomplete);
+    const qint64 bound = LogDownload::kMaxLogMemoryBytes;
+    QCOMPARE(rig.ended.first().messages.first(),
+             QStringLiteral("Session 5 was not read whole: the device sent more than the %1 bytes the session can hold; "
+                            "the dots up to there were kept as an incomplete log.")
+                 .arg(bound));
+    // The prefix: every whole packet within the bound.
+    QCOMPARE(rig.files(), QStringList{savedName(5, "x")});
+    const qint64 keptDots = (bound - header.size()) / dots.size() * 256;
+    QCOMPARE(headerDotsCount(rig.path(savedName(5, "x"))), kIncompleteDotsCount);
+    Zippy::ZipArchive archive(QFile::encodeName(rig.path(savedName(5, "x"))).toStdString());
+    QVERIFY(archive.GetEntrySize(kLogDataEntry) > std::uint64_t(keptDots) * 100);
+}
+
 void tst_LogDownload::shortReadNeverReplacesAFullerLog()
 {
     DownloadRig rig;
