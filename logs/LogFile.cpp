@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 Q_LOGGING_CATEGORY(lcLogFile, "logs.file")
@@ -171,6 +172,7 @@ class DotStretches
 {
 public:
     explicit DotStretches(const LogSession &session) : m_session(session) {}
+    const LogSession &session() const { return m_session; }
 
     void rewind() { m_next = 0; }
     bool atEnd() const { return m_next >= m_session.dotCount(); }
@@ -202,6 +204,23 @@ public:
         m_text.clear();
         m_at = 0;
         m_ended = false;
+    }
+
+    // Made once without keeping it: the entry is then written as every
+    // other (no ZIP64 fields for a size that fits without).
+    bool size(std::uint64_t *bytes) override
+    {
+        if (!m_size) {
+            DataJsonSource dry(m_dots.session());
+            dry.rewind();
+            std::vector<char> buffer(1 << 16);
+            std::uint64_t total = 0;
+            while (const std::size_t n = dry.read(buffer.data(), buffer.size()))
+                total += n;
+            m_size = total;
+        }
+        *bytes = *m_size;
+        return true;
     }
 
     std::size_t read(char *out, std::size_t size) override
@@ -240,6 +259,7 @@ private:
     DataJsonWriter m_writer;
     std::size_t m_at = 0;
     bool m_ended = false;
+    std::optional<std::uint64_t> m_size;
 };
 
 // ---- CSV ------------------------------------------------------------------

@@ -128,9 +128,13 @@ zip_int64_t streamedEntry(void *userdata, void *data, zip_uint64_t length, zip_s
         case ZIP_SOURCE_FREE:
             return 0;
         case ZIP_SOURCE_STAT: {
-            // The size is known once every byte was read.
             auto *st = static_cast<zip_stat_t *>(data);
             zip_stat_init(st);
+            std::uint64_t bytes = 0;
+            if (source->size(&bytes)) {
+                st->size = bytes;
+                st->valid |= ZIP_STAT_SIZE;
+            }
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_ERROR:

@@ -46,6 +46,9 @@ public:
     virtual void rewind() = 0;
     // Up to size bytes into out; 0 at the end.
     virtual std::size_t read(char *out, std::size_t size) = 0;
+    // How many bytes read gives in all, when the source can say: an entry of
+    // unknown size is written with the fields of large (ZIP64) entries.
+    virtual bool size(std::uint64_t *bytes) = 0;
 };
 
 namespace Impl {

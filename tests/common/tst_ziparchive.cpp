@@ -464,8 +464,16 @@ private slots:
         class Counting : public Zippy::ZipEntrySource
         {
         public:
-            explicit Counting(std::size_t size, std::size_t failAt = 0) : m_size(size), m_failAt(failAt) {}
+            Counting(std::size_t size, bool sized, std::size_t failAt = 0)
+                : m_size(size), m_sized(sized), m_failAt(failAt)
+            {
+            }
             void rewind() override { m_at = 0; }
+            bool size(std::uint64_t *bytes) override
+            {
+                *bytes = m_size;
+                return m_sized;
+            }
             std::size_t read(char *out, std::size_t size) override
             {
                 if (m_failAt != 0 && m_at >= m_failAt)
@@ -479,6 +487,7 @@ private slots:
 
         private:
             std::size_t m_size;
+            bool m_sized;
             std::size_t m_failAt;
             std::size_t m_at = 0;
         };
@@ -488,23 +497,30 @@ private slots:
             expected[i] = char('a' + i % 23);
 
         const QString path = file(QStringLiteral("streamed.zip"));
-        {
-            ZipArchive archive;
-            archive.Create(local(path));
-            archive.AddEntry("small.txt", std::string("small"));
-            archive.AddEntry("streamed.txt", std::make_shared<Counting>(size));
-            archive.Save();
+        for (const bool sized : {false, true}) {
+            {
+                ZipArchive archive;
+                archive.Create(local(path));
+                archive.AddEntry("small.txt", std::string("small"));
+                archive.AddEntry("streamed.txt", std::make_shared<Counting>(size, sized));
+                archive.Save();
+            }
+            ZipArchive read(local(path));
+            QCOMPARE(read.GetEntry("streamed.txt").GetDataAsText() == expected, true);
+            QCOMPARE(read.GetEntry("small.txt").GetDataAsText(), std::string("small"));
+            QVERIFY(QFileInfo(path).size() < qint64(size / 10));
+            // With its size known the entry is written as one given whole
+            // (version 2.0 to extract, no ZIP64 field); without, as a large one.
+            const QByteArray bytes = fileBytes(path);
+            const qsizetype local = bytes.indexOf(QByteArray("PK\x03\x04", 4), bytes.indexOf("small") + 5);
+            QCOMPARE(bytes.mid(local + 30, 12), QByteArray("streamed.txt"));
+            QCOMPARE(int(quint8(bytes.at(local + 4))), sized ? 20 : 45);
         }
-        ZipArchive read(local(path));
-        QCOMPARE(read.GetEntry("streamed.txt").GetDataAsText() == expected, true);
-        QCOMPARE(read.GetEntry("small.txt").GetDataAsText(), std::string("small"));
-        QVERIFY(QFileInfo(path).size() < qint64(size / 10));
-        read.Close();
 
         const QByteArray before = fileBytes(path);
         ZipArchive failing;
         failing.Create(local(path));
-        failing.AddEntry("streamed.txt", std::make_shared<Counting>(size, 2 * 1024 * 1024));
+        failing.AddEntry("streamed.txt", std::make_shared<Counting>(size, true, 2 * 1024 * 1024));
         QVERIFY_THROWS_EXCEPTION(Zippy::ZipRuntimeError, failing.Save());
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
