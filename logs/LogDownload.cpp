@@ -494,7 +494,9 @@ void LogDownload::endOverlongRead(std::uint64_t bound)
                                 "can hold."))
                          .arg(session)
                          .arg(bound));
-    endRead(SessionState::Incomplete, problems, Queue::GoesOn);
+    // The device may go on streaming it: what came next could be taken for
+    // the next session's data, so the queue stops here.
+    endRead(SessionState::Incomplete, problems, Queue::Stops);
 }
 
 void LogDownload::abandonRead(Stop why)

@@ -69,7 +69,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcLogDownload)
 // The bytes of one session are bounded: by its announced size where that
 // is one a device can hold, else by the largest log memory a device has
 // (kMaxLogMemoryBytes). A device that sends more has the session end as
-// incomplete, its prefix kept.
+// incomplete, its prefix kept, and the queue stop (the device may still be
+// sending it).
 class LogDownload : public QObject
 {
     Q_OBJECT

@@ -154,6 +154,7 @@ private slots:
     void sessionsSharingANameKeepTheirData();
     void shortReadNeverReplacesAFullerLog();
     void streamWithoutSizeEndsAtTheMemoryBound();
+    void streamBeyondTheAnnouncedSizeEndsThere();
     void logsFromBeforeAreKeptUnlessTheyHoldTheSame();
     void sessionRanges_data();
     void sessionRanges();
@@ -506,6 +507,34 @@ void tst_LogDownload::streamWithoutSizeEndsAtTheMemoryBound()
     QCOMPARE(headerDotsCount(rig.path(savedName(5, "x"))), kIncompleteDotsCount);
     Zippy::ZipArchive archive(QFile::encodeName(rig.path(savedName(5, "x"))).toStdString());
     QVERIFY(archive.GetEntrySize(kLogDataEntry) > std::uint64_t(keptDots) * 100);
+}
+
+// The device announces session 3 as its header and 100 dots but streams
+// 3000: the read ends at the announced size, as incomplete and saying so,
+// with the dots up to there kept; the queue stops there (what the device
+// still sends of session 3 must not be taken for session 2).
+void tst_LogDownload::streamBeyondTheAnnouncedSizeEndsThere()
+{
+    DownloadRig rig;
+    rig.device->addSession(spec(2, 40));
+    rig.device->addSession(spec(3, 3000));
+    const int dotSize = SimLogSession::dotSize(SimLogSession::defaultParameters());
+    const quint32 announced = quint32(SimLogSession::kHeaderSize + 100 * dotSize);
+    rig.device->setAnnouncedLogSize(3, announced);
+    QVERIFY(rig.setUp());
+    QVERIFY(rig.list());
+    QVERIFY(rig.run([&] { rig.download.readAll(); }));
+
+    QCOMPARE(rig.requested, QList<quint32>{3});
+    QCOMPARE(rig.stateOf(3), SessionState::Incomplete);
+    QCOMPARE(rig.stateOf(2), SessionState::NotQueued);
+    QCOMPARE(rig.ended.first().messages.first(),
+             QStringLiteral("Session 3 was not read whole: the device sent more than the %1 bytes the session can hold; "
+                            "the dots up to there were kept as an incomplete log.")
+                 .arg(announced));
+    QCOMPARE(rig.files(), QStringList{savedName(3, "x")});
+    const int kept = dotsIn(rig.path(savedName(3, "x")));
+    QVERIFY2(kept > 0 && kept <= 100, qPrintable(QString::number(kept)));
 }
 
 void tst_LogDownload::shortReadNeverReplacesAFullerLog()
