@@ -257,15 +257,11 @@ QSet<std::uint32_t> LogDownload::sessionsReadWhole() const
     const QStringList files =
         QDir(m_logsDir).entryList({QLatin1String("*") + QLatin1String(kLogFileExtension)}, QDir::Files);
     for (const QString &file : files) {
-        const std::optional<LogFileName> name = parseLogFileName(file, device);
+        const std::optional<LogFileName> name = ownedLogFileName(file, device, index);
         if (!name || !name->complete)
             continue;
-        if (const std::optional<LogFolderIndex::Entry> entry = index.entry(file)) {
-            if (entry->owner == device)
-                sessions.insert(entry->deviceSession);
-        } else {
-            sessions.insert(name->session);
-        }
+        const std::optional<LogFolderIndex::Entry> entry = index.entry(file);
+        sessions.insert(entry ? entry->deviceSession : name->session);
     }
     return sessions;
 }

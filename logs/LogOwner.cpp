@@ -101,6 +101,17 @@ std::optional<LogFileName> parseLogFileName(const QString &fileName, const LogOw
     return name;
 }
 
+std::optional<LogFileName> ownedLogFileName(const QString &fileName, const LogOwner &owner,
+                                            const LogFolderIndex &index)
+{
+    if (const std::optional<LogFolderIndex::Entry> entry = index.entry(fileName)) {
+        if (!(entry->owner == owner))
+            return std::nullopt;
+        return parseLogFileName(fileName, LogOwner{});
+    }
+    return parseLogFileName(fileName, owner);
+}
+
 LogFolderIndex::LogFolderIndex(const QString &folder) : m_folder(folder)
 {
     QFile file(indexPath(folder));

@@ -80,3 +80,10 @@ private:
 };
 
 inline constexpr char kLogFolderIndexName[] = ".gearwarden-logs.json";
+
+// The name of a log file of owner's in the folder of index: a file the index
+// knows is the log of the device it names (whatever registration its name
+// carries: the one the race was run under); any other by its name
+// (parseLogFileName).
+std::optional<LogFileName> ownedLogFileName(const QString &fileName, const LogOwner &owner,
+                                            const LogFolderIndex &index);

@@ -51,14 +51,14 @@ QString itemText(std::uint32_t session, SessionState state)
     }
 }
 
-std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner)
+std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index)
 {
-    return parseLogFileName(fileName, owner);
+    return index ? ownedLogFileName(fileName, owner, *index) : parseLogFileName(fileName, owner);
 }
 
-QString folderItemText(const QString &fileName, const LogOwner &owner)
+QString folderItemText(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index)
 {
-    const std::optional<FolderLog> log = folderLog(fileName, owner);
+    const std::optional<FolderLog> log = folderLog(fileName, owner, index);
     if (!log)
         return QString();
     if (log->complete)

@@ -25,14 +25,16 @@ QueueFlag queueFlag(SessionState state);
 // The session number, with what became of it where it was not read whole.
 QString itemText(std::uint32_t session, SessionState state);
 
-// A log file of this device in the folder (parseLogFileName): its session
-// number, and whether it is the complete log.
+// A log file of this device in the folder (parseLogFileName; with the
+// folder's index, ownedLogFileName): its session number, and whether it is
+// the complete log.
 using FolderLog = LogFileName;
-std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner);
+std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner,
+                                   const LogFolderIndex *index = nullptr);
 
 // The folder list text of a log file of this device, or an empty text when
 // the file is not listed.
-QString folderItemText(const QString &fileName, const LogOwner &owner);
+QString folderItemText(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index = nullptr);
 
 // "Log read speed: %1 kbit/s" with bits per second / 1024, shortest form.
 QString readSpeedText(std::uint32_t bitsPerSecond);

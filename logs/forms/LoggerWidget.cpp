@@ -165,9 +165,10 @@ void LoggerWidget::changeEvent(QEvent *event)
             fitDeviceList();
         }
         // The folder list's texts again, in place, so the selection stays.
+        const LogFolderIndex index(m_download->logsDirectory());
         for (int row = 0; row < ui->lwReadLogs->count(); ++row) {
             QListWidgetItem *item = ui->lwReadLogs->item(row);
-            item->setText(LoggerQueue::folderItemText(item->data(kFileNameRole).toString(), folderOwner()));
+            item->setText(LoggerQueue::folderItemText(item->data(kFileNameRole).toString(), folderOwner(), &index));
         }
         showMessages();
     }
@@ -372,8 +373,9 @@ void LoggerWidget::readLogDirectory(QString directory)
         return;
     const QStringList files =
         dir.entryList({QLatin1String("*") + QLatin1String(kLogFileExtension)}, QDir::Files, QDir::Name);
+    const LogFolderIndex index(directory);
     for (const QString &file : files) {
-        const QString text = LoggerQueue::folderItemText(file, folderOwner());
+        const QString text = LoggerQueue::folderItemText(file, folderOwner(), &index);
         if (text.isEmpty())
             continue;
         auto *item = new NumericSortWidgetItem(text, ui->lwReadLogs);

@@ -161,6 +161,7 @@ private slots:
     void unwritableFolderIsReportedOnce();
     void devicesOfOneNameEachGetAllTheirSessions_data();
     void devicesOfOneNameEachGetAllTheirSessions();
+    void registrationChangedSinceTheRaces();
     void linkLossResumesTheQueue();
     void sessionQuestionEndsWithoutAnAnswer_data();
     void sessionQuestionEndsWithoutAnAnswer();
@@ -556,6 +557,26 @@ void tst_LoggerWidget::devicesOfOneNameEachGetAllTheirSessions()
         return;
     readNewLogs(nameB, countryB, numberB, 3);
     QCOMPARE(logFiles(folder.path()).size(), 5);
+}
+
+// The device's registration is not the one its sessions were raced under
+// (their headers and file names carry the old one): its logs are still its
+// own, listed, and not read again.
+void tst_LoggerWidget::registrationChangedSinceTheRaces()
+{
+    QTemporaryDir folder;
+    for (int run = 0; run < 2; ++run) {
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path(), kLoggerRigName, "DE", 7);
+        rig.device->addSession(sessionSpec(1));
+        rig.device->addSession(sessionSpec(2));
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QSignalSpy requests(rig.page.get(), &LoggerWidget::readLog);
+        QVERIFY(readQueue(rig, "pbReadNewLogs"));
+        QCOMPARE(requestedSessions(requests), run == 0 ? (QList<quint32>{2, 1}) : QList<quint32>{});
+        QCOMPARE(logFiles(folder.path()), (QStringList{savedName(1), savedName(2)}));
+        QCOMPARE(texts(child<QListWidget>(rig, "lwReadLogs")), (QStringList{"2", "1"}));
+    }
 }
 
 // The link is lost while the second of four sessions is read: once the
