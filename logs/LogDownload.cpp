@@ -37,19 +37,6 @@ QString withoutFinalStop(const QString &text)
     return t;
 }
 
-bool isIncompleteLog(const json &metadata)
-{
-    return metadata.at(logkey::head).at(logkey::dotsCount).get<std::uint64_t>() == kIncompleteDotsCount;
-}
-
-// The same header and device, whatever either says of the dot count.
-bool sameSession(json a, json b)
-{
-    a[logkey::head][logkey::dotsCount] = 0;
-    b[logkey::head][logkey::dotsCount] = 0;
-    return a == b;
-}
-
 // The dots a session announces: by its size, and by its header's count when
 // the race was closed; what arrived when it says neither.
 std::uint64_t announcedDots(const LogSession &session)
@@ -64,7 +51,7 @@ std::uint64_t announcedDots(const LogSession &session)
     if (header.head.dotsCount != kIncompleteDotsCount)
         dots = std::max<std::uint64_t>(dots, header.head.dotsCount);
     else if (!sized)
-        dots = std::max<std::uint64_t>(dots, session.dots().size());
+        dots = std::max<std::uint64_t>(dots, session.dotCount());
     return dots;
 }
 
@@ -94,10 +81,19 @@ void LogDownload::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(d, &LimiterDevice::logReadStatusReceived, this, &LogDownload::readStatusReceived);
     connect(d, &LimiterDevice::logDataReceived, this, &LogDownload::dataReceived);
     connect(d, &LimiterDevice::statusChanged, this, &LogDownload::deviceStatusChanged);
-    if (m_timer) {
-        m_timer->stop();
-        m_timer->setBackend(d->backend());
+    connect(d, &LimiterDevice::loggerServiceDiscovered, this, &LogDownload::logServiceReady);
+    for (BleTimer *timer : {m_timer, m_numbersTimer}) {
+        if (timer) {
+            timer->stop();
+            timer->setBackend(d->backend());
+        }
     }
+}
+
+void LogDownload::setRegistration(const QString &country, std::uint16_t number)
+{
+    m_country = country;
+    m_number = number;
 }
 
 void LogDownload::setDeviceNames(const QString &fileDeviceName, const QString &deviceName)
@@ -125,16 +121,40 @@ QString LogDownload::sessionRangeProblem(std::uint32_t firstSession, std::uint32
 
 void LogDownload::clearLogs()
 {
-    if (m_device)
-        m_device->sendClearLogs();
+    if (!m_device)
+        return;
+    m_device->sendClearLogs();
+    // The device numbers its sessions from the start again: what the index
+    // says of its sessions no longer holds (the files stay).
+    LogFolderIndex index(m_logsDir);
+    const qsizetype before = index.entries().size();
+    index.removeOwner(owner());
+    if (index.entries().size() != before)
+        index.save();
 }
 
 void LogDownload::askSessions()
 {
     ++m_numbersAsked;
+    if (!m_numbersTimer) {
+        m_numbersTimer = new BleTimer(m_device ? m_device->backend() : nullptr, this);
+        m_numbersTimer->setSingleShot(true);
+        connect(m_numbersTimer, &BleTimer::timeout, this, &LogDownload::numbersTimedOut);
+    }
+    m_numbersTimer->start(int(kStartAnswerTimeout.count()));
     emit sessionNumbersRequested();
     if (m_device)
         m_device->readLogNumber();
+}
+
+void LogDownload::numbersTimedOut()
+{
+    if (m_numbersAsked == 0)
+        return;
+    m_numbersAsked = 0;
+    const QString message = tr("The device gave no usable answer to the request for its sessions.");
+    qCWarning(lcLogDownload).noquote() << message;
+    emit problemReported(message);
 }
 
 int LogDownload::rowOf(std::uint32_t session) const
@@ -153,7 +173,8 @@ void LogDownload::sessionNumbersReceived(const s_LogSessionNum &numbers)
                                  << "arrived unasked, dropped";
         return;
     }
-    --m_numbersAsked;
+    if (--m_numbersAsked == 0 && m_numbersTimer)
+        m_numbersTimer->stop();
     qCDebug(lcLogDownload) << "session number: " << numbers.lastSession << numbers.firstSession;
 
     m_listed = true;
@@ -226,6 +247,25 @@ void LogDownload::readRows(const QList<int> &rows)
     startRun();
 }
 
+QSet<std::uint32_t> LogDownload::sessionsReadWhole() const
+{
+    QSet<std::uint32_t> sessions;
+    if (m_logsDir.isEmpty())
+        return sessions;
+    const LogFolderIndex index(m_logsDir);
+    const LogOwner device = owner();
+    const QStringList files =
+        QDir(m_logsDir).entryList({QLatin1String("*") + QLatin1String(kLogFileExtension)}, QDir::Files);
+    for (const QString &file : files) {
+        const std::optional<LogFileName> name = ownedLogFileName(file, device, index);
+        if (!name || !name->complete)
+            continue;
+        const std::optional<LogFolderIndex::Entry> entry = index.entry(file);
+        sessions.insert(entry ? entry->deviceSession : name->session);
+    }
+    return sessions;
+}
+
 void LogDownload::readSession(std::uint32_t session)
 {
     if (m_read) {
@@ -244,13 +284,14 @@ void LogDownload::startRun()
     m_run.sessions = int(std::count(m_states.begin(), m_states.end(), SessionState::Queued))
         + (m_read ? 1 : 0);
     m_queueCursor = 0;
+    m_waitingForLink = false;
     emit statesChanged();
     readNextInQueue();
 }
 
 void LogDownload::readNextInQueue()
 {
-    if (m_read)
+    if (m_read || m_waitingForLink)
         return;
     if (!m_run.active) {
         m_run = Run{};
@@ -366,6 +407,15 @@ void LogDownload::dataReceived(const QByteArray &packet)
             qCWarning(lcLogDownload).noquote() << "Unexpected log record" << QString::fromLatin1(packet.toHex(':'));
         return;
     }
+    // No more than the device's memory can hold, and no more than it
+    // announced where that is a size it can hold.
+    const std::uint64_t announced = m_read->log->fullSessionSize();
+    const std::uint64_t bound =
+        announced >= kLogHeaderSize && announced <= kMaxLogMemoryBytes ? announced : kMaxLogMemoryBytes;
+    if (std::uint64_t(m_read->received) + std::uint64_t(packet.size()) > bound) {
+        endOverlongRead(bound);
+        return;
+    }
     m_read->received += packet.size();
     restartTimer(kDataGapTimeout);
     m_read->log->appendData(packet);
@@ -377,7 +427,7 @@ void LogDownload::readFinished(const s_LogReadStatus &status)
     const std::uint32_t session = m_read->session;
     if (!m_read->started) {
         endRead(SessionState::Incomplete,
-                {tr("Session %1 was not read whole: none of its dots could be read.").arg(session)}, false);
+                {tr("Session %1 was not read whole: none of its dots could be read.").arg(session)}, Queue::GoesOn);
         return;
     }
     LogSession &log = *m_read->log;
@@ -390,17 +440,17 @@ void LogDownload::readFinished(const s_LogReadStatus &status)
         qCWarning(lcLogDownload) << "Session CRC fail!!!";
 
     const bool header = log.bytesConsumed() >= kLogHeaderSize;
-    const std::uint64_t dots = log.dots().size();
+    const std::uint64_t dots = log.dotCount();
     const std::uint64_t announced = header ? announcedDots(log) : 0;
     if (!header || dots == 0) {
         // Nothing was announced beyond what came: the device holds nothing
         // of the session. Otherwise what was announced did not arrive.
         const bool empty = header ? announced == 0 : m_read->received == 0 && log.fullSessionSize() == 0;
         if (empty)
-            endRead(SessionState::Empty, {tr("The device holds no data for session %1.").arg(session)}, false);
+            endRead(SessionState::Empty, {tr("The device holds no data for session %1.").arg(session)}, Queue::GoesOn);
         else
             endRead(SessionState::Incomplete,
-                    {tr("Session %1 was not read whole: none of its dots could be read.").arg(session)}, false);
+                    {tr("Session %1 was not read whole: none of its dots could be read.").arg(session)}, Queue::GoesOn);
         return;
     }
     if (dots < announced) {
@@ -413,7 +463,7 @@ void LogDownload::readFinished(const s_LogReadStatus &status)
                              .arg(session)
                              .arg(dots)
                              .arg(announced));
-        endRead(SessionState::Incomplete, problems, false);
+        endRead(SessionState::Incomplete, problems, Queue::GoesOn);
         return;
     }
 
@@ -421,45 +471,80 @@ void LogDownload::readFinished(const s_LogReadStatus &status)
     // checksum gave.
     QStringList problems;
     if (!save(log, problems, false)) {
-        endRead(SessionState::SaveFailed, problems, false);
+        endRead(SessionState::SaveFailed, problems, Queue::GoesOn);
         return;
     }
     if (!crcOk)
         problems.prepend(tr("Session %1 failed its checksum: it was saved, but its data may be damaged.").arg(session));
-    endRead(crcOk ? SessionState::Complete : SessionState::Damaged, problems, false);
+    endRead(crcOk ? SessionState::Complete : SessionState::Damaged, problems, Queue::GoesOn);
+}
+
+void LogDownload::endOverlongRead(std::uint64_t bound)
+{
+    const std::uint32_t session = m_read->session;
+    QStringList problems;
+    const bool kept = keepPartial(problems);
+    problems.prepend((kept ? tr("Session %1 was not read whole: the device sent more than the %2 bytes the session "
+                                "can hold; the dots up to there were kept as an incomplete log.")
+                           : tr("Session %1 was not read whole: the device sent more than the %2 bytes the session "
+                                "can hold."))
+                         .arg(session)
+                         .arg(bound));
+    // The device may go on streaming it: what came next could be taken for
+    // the next session's data, so the queue stops here.
+    endRead(SessionState::Incomplete, problems, Queue::Stops);
 }
 
 void LogDownload::abandonRead(Stop why)
 {
     const std::uint32_t session = m_read->session;
     QStringList problems;
+    if (why == Stop::LinkLost) {
+        // Read again once the device is back; what arrived stays meanwhile.
+        const bool kept = m_read->started && keepPartial(problems);
+        problems.prepend(kept ? tr("The connection to the device was lost while session %1 was being read: it is read "
+                                   "again once the device is back (the %2 dots that arrived are kept as an "
+                                   "incomplete log until then).")
+                                    .arg(session)
+                                    .arg(m_read->log->dotCount())
+                              : tr("The connection to the device was lost while session %1 was being read: it is read "
+                                   "again once the device is back.")
+                                    .arg(session));
+        endRead(SessionState::Queued, problems, Queue::WaitsForLink);
+        return;
+    }
+    if (why == Stop::Disconnected) {
+        const bool kept = m_read->started && keepPartial(problems);
+        problems.prepend(kept ? tr("The connection to the device was closed while session %1 was being read: the %2 "
+                                   "dots that arrived were kept as an incomplete log.")
+                                    .arg(session)
+                                    .arg(m_read->log->dotCount())
+                              : tr("The connection to the device was closed while session %1 was being read.")
+                                    .arg(session));
+        endRead(SessionState::Incomplete, problems, Queue::Stops);
+        return;
+    }
     if (!m_read->started) {
-        problems.append(why == Stop::LinkLost
-                            ? tr("The connection to the device was lost while session %1 was being read.").arg(session)
-                            : tr("The device did not answer the request for session %1.").arg(session));
-        endRead(SessionState::Incomplete, problems, true);
+        problems.append(tr("The device did not answer the request for session %1.").arg(session));
+        endRead(SessionState::Incomplete, problems, Queue::Stops);
         return;
     }
     const LogSession &log = *m_read->log;
-    const std::uint64_t dots = log.dots().size();
+    const std::uint64_t dots = log.dotCount();
     const std::uint64_t announced =
         log.bytesConsumed() >= kLogHeaderSize ? std::max(announcedDots(log), dots) : dots;
     const bool kept = keepPartial(problems);
-    const QString cause = why == Stop::LinkLost
-        ? (kept ? tr("The connection to the device was lost while session %1 was being read: %2 of %3 dots "
-                     "arrived and were kept as an incomplete log.")
-                : tr("The connection to the device was lost while session %1 was being read."))
-        : (kept ? tr("The device stopped answering while session %1 was being read: %2 of %3 dots arrived and "
-                     "were kept as an incomplete log.")
-                : tr("The device stopped answering while session %1 was being read."));
+    const QString cause = kept ? tr("The device stopped answering while session %1 was being read: %2 of %3 dots "
+                                    "arrived and were kept as an incomplete log.")
+                               : tr("The device stopped answering while session %1 was being read.");
     problems.prepend(kept ? cause.arg(session).arg(dots).arg(announced) : cause.arg(session));
-    endRead(SessionState::Incomplete, problems, true);
+    endRead(SessionState::Incomplete, problems, Queue::Stops);
 }
 
 bool LogDownload::keepPartial(QStringList &problems)
 {
     LogSession &log = *m_read->log;
-    if (log.dots().empty())
+    if ((log.dotCount() == 0))
         return false;
     // Its header says the race was not closed: the file takes the
     // incomplete name, and every reader takes it for what it is.
@@ -469,7 +554,7 @@ bool LogDownload::keepPartial(QStringList &problems)
     return save(log, problems, true);
 }
 
-void LogDownload::endRead(SessionState outcome, const QStringList &messages, bool stopQueue)
+void LogDownload::endRead(SessionState outcome, const QStringList &messages, Queue queue)
 {
     const std::uint32_t session = m_read->session;
     const int row = m_read->row;
@@ -489,10 +574,22 @@ void LogDownload::endRead(SessionState outcome, const QStringList &messages, boo
     emit readStopped();
     emit sessionEnded(session, outcome, messages);
 
-    if (!stopQueue) {
+    if (queue == Queue::WaitsForLink) {
+        m_waitingForLink = true;
+        if (row >= 0)
+            m_queueCursor = std::min(m_queueCursor, row);
+        return;
+    }
+    if (queue == Queue::GoesOn) {
         readNextInQueue();
         return;
     }
+    stopQueue();
+}
+
+void LogDownload::stopQueue()
+{
+    m_waitingForLink = false;
     for (SessionState &state : m_states) {
         if (state == SessionState::Queued)
             state = SessionState::NotQueued;
@@ -505,10 +602,28 @@ void LogDownload::deviceStatusChanged(LimiterConnectionStatus status)
 {
     if (status == LimiterServicesDiscovered)
         return;
-    // A new connection: what the device said it holds is asked again.
+    // A new connection: what the device said it holds is asked again, and
+    // no answer of the old one is awaited.
     m_emptySessions.clear();
+    m_numbersAsked = 0;
+    if (m_numbersTimer)
+        m_numbersTimer->stop();
     if (m_read)
-        abandonRead(Stop::LinkLost);
+        abandonRead(status == LimiterDisconnected ? Stop::Disconnected : Stop::LinkLost);
+    else if (m_run.active && status != LimiterDisconnected)
+        m_waitingForLink = true;
+    // The user ended the connection: the queue ends with it.
+    if (status == LimiterDisconnected && m_run.active)
+        stopQueue();
+}
+
+void LogDownload::logServiceReady()
+{
+    if (!m_waitingForLink)
+        return;
+    m_waitingForLink = false;
+    qCInfo(lcLogDownload) << "The device is back: the queue goes on";
+    readNextInQueue();
 }
 
 void LogDownload::reportStrayPackets()
@@ -532,13 +647,16 @@ bool LogDownload::save(LogSession &session, QStringList &problems, bool partial)
     if (const QString problem = prepareLogsFolder(m_logsDir); !problem.isEmpty())
         return saveProblem(problem);
 
-    LogFileContent content = logFileContent(session);
-    const json metadata = json::parse(content.metadata);
+    LogFolderIndex index(m_logsDir);
+    const std::string metadataText = logMetadataJson(session);
+    const json metadata = json::parse(metadataText);
+    // data.json's size and checksum, made only when a file there asks for it.
+    std::optional<LogDataJsonSummary> data;
     const QString extension = QLatin1String(kLogFileExtension);
     int copy = 1;
     for (; copy <= kMaxCopies; ++copy) {
         const QString path = logFilePath(m_logsDir, session, extension, copy);
-        if (!QFileInfo::exists(path) || mayReplace(path, deviceSession, metadata, content.data, partial))
+        if (!QFileInfo::exists(path) || mayReplace(index, path, deviceSession, metadata, session, data, partial))
             break;
         qCInfo(lcLogDownload).noquote() << "Session" << deviceSession << "does not replace"
                                         << QDir::toNativeSeparators(path) << "(another session's log)";
@@ -547,23 +665,27 @@ bool LogDownload::save(LogSession &session, QStringList &problems, bool partial)
         return saveProblem(tr("every name for its log file holds another session's log"));
 
     const QString path = logFilePath(m_logsDir, session, extension, copy);
-    const LogWriteResult written = writeLogFile(path, session, std::move(content));
+    const LogWriteResult written = writeLogFile(path, session, metadataText);
     if (!written.ok) {
         saveProblem(written.errorString);
     } else {
-        m_written.insert(path, deviceSession);
+        index.insert(QFileInfo(path).fileName(), {owner(), deviceSession});
         // Once the complete log is safe, the incomplete one of the session
-        // can go.
+        // can go, with its CSV; one of another session, or one the index
+        // does not know, stays.
         if (session.isComplete()) {
-            const QString incomplete = logFileBaseName(m_logsDir, session, copy) + QLatin1Char('x') + extension;
-            if (QFileInfo::exists(incomplete) && mayRemoveIncomplete(incomplete, deviceSession, metadata)) {
-                if (QFile::remove(incomplete))
-                    m_written.remove(incomplete);
-                else
+            const QString incomplete = logFileBaseName(m_logsDir, session, copy) + QLatin1Char('x');
+            if (QFileInfo::exists(incomplete + extension) && holdsSession(index, incomplete + extension, deviceSession)) {
+                if (QFile::remove(incomplete + extension)) {
+                    index.remove(QFileInfo(incomplete + extension).fileName());
+                    QFile::remove(incomplete + QLatin1String(".csv"));
+                } else {
                     qCWarning(lcLogDownload).noquote()
-                        << "Cannot delete the incomplete log" << QDir::toNativeSeparators(incomplete);
+                        << "Cannot delete the incomplete log" << QDir::toNativeSeparators(incomplete + extension);
+                }
             }
         }
+        index.save();
     }
     if (m_csvExport) {
         const LogWriteResult csv = exportLogCsv(m_logsDir, session, copy);
@@ -575,42 +697,34 @@ bool LogDownload::save(LogSession &session, QStringList &problems, bool partial)
     return written.ok;
 }
 
-bool LogDownload::mayReplace(const QString &path, std::uint32_t deviceSession, const json &metadata,
-                             const std::vector<char> &data, bool partial) const
+bool LogDownload::holdsSession(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession) const
 {
-    const auto written = m_written.constFind(path);
-    const bool ours = written != m_written.constEnd();
-    if (ours && *written != deviceSession)
+    const std::optional<LogFolderIndex::Entry> entry = index.entry(QFileInfo(path).fileName());
+    return entry && entry->owner == owner() && entry->deviceSession == deviceSession;
+}
+
+bool LogDownload::mayReplace(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession,
+                             const json &metadata, const LogSession &session,
+                             std::optional<LogDataJsonSummary> &data, bool partial) const
+{
+    const bool known = index.entry(QFileInfo(path).fileName()).has_value();
+    const bool ours = holdsSession(index, path, deviceSession);
+    if (known && !ours)
         return false;
     if (ours && !partial)
         return true;
-    // A log from before is replaced when it holds the same, or when it is an
-    // incomplete log of this session holding no more than this one; a short
-    // read never replaces a fuller log of its session. A file that cannot be
-    // read is nobody's to throw away.
+    // A short read of the session replaces its log only when that holds no
+    // more; a file the index does not know only when it holds the same. A
+    // file that cannot be read is nobody's to throw away.
     try {
-        const json existing = readLogMetadataDocument(path, LogEntries::MetadataAndData);
         Zippy::ZipArchive archive(QFile::encodeName(path).toStdString());
         const std::uint64_t size = archive.GetEntrySize(kLogDataEntry);
+        if (!data)
+            data = logDataJsonSummary(session);
         if (ours)
-            return size <= data.size();
-        if (existing == metadata && size == data.size()
-            && archive.GetEntryCrc32(kLogDataEntry) == checksum::crc32(data.data(), data.size()))
-            return true;
-        return isIncompleteLog(existing) && sameSession(existing, metadata) && size <= data.size();
-    } catch (const std::exception &e) {
-        qCInfo(lcLogDownload).noquote() << QDir::toNativeSeparators(path) << "is no readable log:" << e.what();
-    }
-    return false;
-}
-
-bool LogDownload::mayRemoveIncomplete(const QString &path, std::uint32_t deviceSession, const json &metadata) const
-{
-    if (const auto it = m_written.constFind(path); it != m_written.constEnd())
-        return *it == deviceSession;
-    try {
-        const json existing = readLogMetadataDocument(path, LogEntries::Metadata);
-        return isIncompleteLog(existing) && sameSession(existing, metadata);
+            return size <= data->size;
+        const json existing = readLogMetadataDocument(path, LogEntries::MetadataAndData);
+        return existing == metadata && size == data->size && archive.GetEntryCrc32(kLogDataEntry) == data->crc32;
     } catch (const std::exception &e) {
         qCInfo(lcLogDownload).noquote() << QDir::toNativeSeparators(path) << "is no readable log:" << e.what();
     }

@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 #include "LimiterDevice.h"
+#include "LogOwner.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,7 @@
 
 class BleTimer;
 class LogSession;
+struct LogDataJsonSummary;
 
 Q_DECLARE_LOGGING_CATEGORY(lcLogDownload)
 
@@ -49,11 +51,26 @@ Q_DECLARE_LOGGING_CATEGORY(lcLogDownload)
 // session number) and the data packets between its start and finished
 // statuses. Anything else is written to the diagnostics log and dropped.
 //
-// A log file is never written over another session's log: the name is taken
-// when this download wrote it for another device session, or when the file
-// there holds something else (other than an incomplete log of the same
-// session); the session then gets the next copy name (logFileBaseName). A
-// short read does not replace a fuller log of its session either.
+// A log file is never written over another session's log, nor deleted for
+// another's: the logs folder's index (LogFolderIndex) names the device and
+// device session of every file this program wrote there, across restarts.
+// A name is taken when the index gives it to another device session, or
+// when a file the index does not know holds anything but the same log; the
+// session then gets the next copy name (logFileBaseName). A short read does
+// not replace a fuller log of its session either, and an incomplete log (and
+// its CSV) makes way for the complete log only when the index says it holds
+// the same device session.
+//
+// A lost link does not end the queue: the session cut short keeps what
+// arrived as an incomplete log and is queued again, and once the device's
+// log service is back the queue goes on by itself. A user's disconnect ends
+// it.
+//
+// The bytes of one session are bounded: by its announced size where that
+// is one a device can hold, else by the largest log memory a device has
+// (kMaxLogMemoryBytes). A device that sends more has the session end as
+// incomplete, its prefix kept, and the queue stop (the device may still be
+// sending it).
 class LogDownload : public QObject
 {
     Q_OBJECT
@@ -77,6 +94,9 @@ public:
     // longer range (an erased counter reads 0 to 0xFFFFFFFF) names no
     // sessions in memory and is refused before anything is built for it.
     static constexpr std::uint32_t kMaxSessions = 0xFFFFu * 4096u / 1536u;
+    // The most bytes a device's log memory holds, so the most one session
+    // can have.
+    static constexpr std::uint32_t kMaxLogMemoryBytes = 0xFFFFu * 4096u;
 
     // A request that gets no start status within this time counts as not
     // answered. A device starts streaming within a few connection intervals;
@@ -97,6 +117,11 @@ public:
     // The device name in file names and the one written into the files.
     void setDeviceNames(const QString &fileDeviceName, const QString &deviceName);
     QString fileDeviceName() const { return m_fileDeviceName; }
+    // The device's registration as its log file names carry it (empty and
+    // 0: unset).
+    void setRegistration(const QString &country, std::uint16_t number);
+    // The device as its log files name it.
+    LogOwner owner() const { return LogOwner{m_fileDeviceName, m_country, m_number}; }
 
     QString logsDirectory() const { return m_logsDir; }
     void setLogsDirectory(const QString &directory) { m_logsDir = directory; }
@@ -107,7 +132,9 @@ public:
     static QString sessionRangeProblem(std::uint32_t firstSession, std::uint32_t lastSession);
 
     // Asks the device for its first and last session numbers; the answer
-    // rebuilds the session list (sessionsListed or sessionsRefused).
+    // rebuilds the session list (sessionsListed or sessionsRefused). No
+    // usable answer in kStartAnswerTimeout (a lost or short one) is
+    // reported (problemReported); the question ends with the link, too.
     void askSessions();
     // Asks the device to clear its logs.
     void clearLogs();
@@ -123,6 +150,10 @@ public:
     // in the folder (and not found empty on this connection); the given rows.
     void readAll();
     void readNew(const QSet<std::uint32_t> &completeLogs);
+    // The device sessions this device has a complete log of in the logs
+    // folder: by the folder's index, and for files it does not know (an
+    // earlier version's) by the session number of the name.
+    QSet<std::uint32_t> sessionsReadWhole() const;
     void readRows(const QList<int> &rows);
     // Reads one session, listed or not (nothing while a read is under way).
     void readSession(std::uint32_t session);
@@ -144,6 +175,9 @@ public:
     void readStatusReceived(const s_LogReadStatus &status);
     void dataReceived(const QByteArray &packet);
     void deviceStatusChanged(LimiterConnectionStatus status);
+    // The device's log service is set up (again): a queue the link cut
+    // short goes on.
+    void logServiceReady();
 
 signals:
     // Requests as they go to the device.
@@ -169,6 +203,8 @@ signals:
     void sessionEnded(std::uint32_t session, LogDownload::SessionState outcome, const QStringList &messages);
     // A run of the queue has ended: nothing is queued or being read.
     void runFinished();
+    // A problem outside any session read (one sentence).
+    void problemReported(const QString &message);
 
 private:
     struct Read;
@@ -178,25 +214,35 @@ private:
         QStringList problems;
         bool active = false;
     };
-    enum class Stop { None, LinkLost, Silence };
+    enum class Stop { None, LinkLost, Disconnected, Silence };
 
     void startRun();
     void request(std::uint32_t session, int row);
     void restartTimer(std::chrono::milliseconds timeout);
     void answerTimedOut();
     void readFinished(const s_LogReadStatus &status);
-    // Ends a read that will not finish: what arrived is kept, the queue stops.
+    // Ends a read that will not finish: what arrived is kept; after a lost
+    // link the session is queued again for the device's return, else the
+    // queue stops.
     void abandonRead(Stop why);
+    // Ends a read whose device sent more than the session can hold.
+    void endOverlongRead(std::uint64_t bound);
+    void numbersTimedOut();
     // Keeps the dots of a read that did not finish as an incomplete log;
     // false when there were none or they could not be saved.
     bool keepPartial(QStringList &messages);
     // Saves the session under the first name that holds no other session's
     // log; problems as sentences.
     bool save(LogSession &session, QStringList &problems, bool partial);
-    bool mayReplace(const QString &path, std::uint32_t deviceSession, const nlohmann::json &metadata,
-                    const std::vector<char> &data, bool partial) const;
-    bool mayRemoveIncomplete(const QString &path, std::uint32_t deviceSession, const nlohmann::json &metadata) const;
-    void endRead(SessionState outcome, const QStringList &messages, bool stopQueue);
+    bool mayReplace(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession,
+                    const nlohmann::json &metadata, const LogSession &session,
+                    std::optional<LogDataJsonSummary> &data, bool partial) const;
+    // The index entry of a file of this device holding deviceSession.
+    bool holdsSession(const LogFolderIndex &index, const QString &path, std::uint32_t deviceSession) const;
+    enum class Queue { GoesOn, Stops, WaitsForLink };
+    void endRead(SessionState outcome, const QStringList &messages, Queue queue);
+    // Takes every queued session off the queue and ends the run.
+    void stopQueue();
     void setState(int row, SessionState state);
     void reportStrayPackets();
     void finishRun();
@@ -204,11 +250,17 @@ private:
     std::shared_ptr<LimiterDevice> m_device;
     QString m_fileDeviceName;
     QString m_deviceName;
+    QString m_country;
+    std::uint16_t m_number = 0;
     QString m_logsDir;
     bool m_csvExport = false;
 
-    // Session-number requests not answered yet.
+    // Session-number requests not answered yet; they end with the link or
+    // after kStartAnswerTimeout.
     int m_numbersAsked = 0;
+    BleTimer *m_numbersTimer = nullptr;
+    // A queue the link cut short, to go on once the device is back.
+    bool m_waitingForLink = false;
     bool m_listed = false;
     std::uint32_t m_lastSession = 0;
     std::vector<SessionState> m_states;
@@ -221,6 +273,4 @@ private:
     int m_strayPackets = 0;
     BleTimer *m_timer = nullptr;
     Run m_run;
-    // Every log file this download wrote, with the device session it holds.
-    QHash<QString, std::uint32_t> m_written;
 };

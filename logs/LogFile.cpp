@@ -1,6 +1,8 @@
 #include "LogFile.h"
 
+#include "Crc32.h"
 #include "JsonNumberTexts.h"
+#include "LogOwner.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -11,9 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 Q_LOGGING_CATEGORY(lcLogFile, "logs.file")
@@ -38,56 +43,52 @@ std::string fieldString(const char (&field)[N])
 
 // ---- data.json ------------------------------------------------------------
 //
-// The dots are many (a 16 MiB session makes some 150 MB of text), so the array
-// is written straight into one buffer instead of being built as a JSON value
-// first. The bytes are those of the library's dump with an indent of 4: the
-// same layout, keys in ascending order, and the library's own number texts
+// The dots are many (a 16 MiB session makes some 150 MB of text), so the text
+// is made a stretch of dots at a time, straight into a buffer instead of being
+// built as a JSON value first, and is handed on (deflated into the file) as
+// it is made. The bytes are those of the library's dump with an indent of 4:
+// the same layout, keys in ascending order, and the library's own number texts
 // (JsonNumberTexts, for the dots of one stretch at a time).
 
 class DataJsonWriter
 {
 public:
+    // Dots whose text is made at once: few enough that their decoded values
+    // and texts take little memory beside the session's bytes.
+    static constexpr std::size_t kStretch = 1024;
+
     explicit DataJsonWriter(std::vector<char> &out) : m_out(out) {}
 
-    void write(const std::vector<LogDot> &dots)
+    // The text opens with the first stretch and closes after the last;
+    // `first` is the index of the stretch's first dot.
+    void stretch(const std::vector<LogDot> &dots, std::uint64_t first)
     {
-        if (dots.empty()) {
+        if (first == 0)
+            text("[\n");
+        JsonNumberTexts numbers(floatsOf(dots));
+        m_numbers = &numbers;
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            if (first + i != 0)
+                text(",\n");
+            writeDot(dots[i]);
+        }
+        m_numbers = nullptr;
+    }
+    void end(std::uint64_t dotCount)
+    {
+        if (dotCount == 0)
             text("[]");
-            return;
-        }
-        // An upper bound of the text: untouched room costs no memory, and the
-        // buffer never has to be moved while it grows.
-        std::size_t bound = 16;
-        for (const LogDot &dot : dots)
-            bound += 192 + 48 * dot.values.size();
-        m_out.reserve(m_out.size() + bound);
-
-        text("[\n");
-        for (std::size_t first = 0; first < dots.size(); first += kStretch) {
-            const std::size_t last = std::min(dots.size(), first + kStretch);
-            JsonNumberTexts numbers(floatsOf(dots, first, last));
-            m_numbers = &numbers;
-            for (std::size_t i = first; i < last; ++i) {
-                if (i != 0)
-                    text(",\n");
-                writeDot(dots[i]);
-            }
-            m_numbers = nullptr;
-        }
-        text("\n]");
+        else
+            text("\n]");
     }
 
 private:
-    // Dots whose number texts are made at once: few enough that their texts
-    // take little memory beside the whole document.
-    static constexpr std::size_t kStretch = 1024;
-
-    // The float values of dots first to last, in the order they are written.
-    const std::vector<double> &floatsOf(const std::vector<LogDot> &dots, std::size_t first, std::size_t last)
+    // The float values of the dots, in the order they are written.
+    const std::vector<double> &floatsOf(const std::vector<LogDot> &dots)
     {
         m_floats.clear();
-        for (std::size_t i = first; i < last; ++i) {
-            for (const LogValue &v : dots[i].values) {
+        for (const LogDot &dot : dots) {
+            for (const LogValue &v : dot.values) {
                 if (const float *f = std::get_if<float>(&v))
                     m_floats.push_back(double(*f));
             }
@@ -164,6 +165,101 @@ private:
     std::vector<char> &m_out;
     std::vector<double> m_floats;
     JsonNumberTexts *m_numbers = nullptr;
+};
+
+// The session's dots, decoded a stretch at a time.
+class DotStretches
+{
+public:
+    explicit DotStretches(const LogSession &session) : m_session(session) {}
+    const LogSession &session() const { return m_session; }
+
+    void rewind() { m_next = 0; }
+    bool atEnd() const { return m_next >= m_session.dotCount(); }
+    // The index of the first dot of the stretch next() gives.
+    std::uint64_t position() const { return m_next; }
+    const std::vector<LogDot> &next(std::size_t count)
+    {
+        m_dots.clear();
+        for (; m_dots.size() < count && m_next < m_session.dotCount(); ++m_next)
+            m_dots.push_back(m_session.dotAt(m_next));
+        return m_dots;
+    }
+
+private:
+    const LogSession &m_session;
+    std::uint64_t m_next = 0;
+    std::vector<LogDot> m_dots;
+};
+
+// data.json of a session, made as the zip layer reads it.
+class DataJsonSource : public Zippy::ZipEntrySource
+{
+public:
+    explicit DataJsonSource(const LogSession &session) : m_dots(session), m_writer(m_text) {}
+
+    void rewind() override
+    {
+        m_dots.rewind();
+        m_text.clear();
+        m_at = 0;
+        m_ended = false;
+    }
+
+    // Made once without keeping it: the entry is then written as every
+    // other (no ZIP64 fields for a size that fits without).
+    bool size(std::uint64_t *bytes) override
+    {
+        if (!m_size) {
+            DataJsonSource dry(m_dots.session());
+            dry.rewind();
+            std::vector<char> buffer(1 << 16);
+            std::uint64_t total = 0;
+            while (const std::size_t n = dry.read(buffer.data(), buffer.size()))
+                total += n;
+            m_size = total;
+        }
+        *bytes = *m_size;
+        return true;
+    }
+
+    std::size_t read(char *out, std::size_t size) override
+    {
+        std::size_t copied = 0;
+        while (copied < size) {
+            if (m_at == m_text.size() && !refill())
+                break;
+            const std::size_t n = std::min(size - copied, m_text.size() - m_at);
+            std::memcpy(out + copied, m_text.data() + m_at, n);
+            copied += n;
+            m_at += n;
+        }
+        return copied;
+    }
+
+private:
+    bool refill()
+    {
+        m_text.clear();
+        m_at = 0;
+        if (!m_dots.atEnd()) {
+            const std::uint64_t first = m_dots.position();
+            m_writer.stretch(m_dots.next(DataJsonWriter::kStretch), first);
+            if (m_dots.atEnd())
+                m_writer.end(m_dots.position());
+        } else if (!m_ended && m_dots.position() == 0) {
+            m_writer.end(0);
+        }
+        m_ended = m_dots.atEnd();
+        return !m_text.empty();
+    }
+
+    DotStretches m_dots;
+    std::vector<char> m_text;
+    DataJsonWriter m_writer;
+    std::size_t m_at = 0;
+    bool m_ended = false;
+    std::optional<std::uint64_t> m_size;
 };
 
 // ---- CSV ------------------------------------------------------------------
@@ -273,15 +369,12 @@ QString sanitizeFileNameComponent(const QString &text)
 QString logFileBaseName(const QString &logsDir, const LogSession &session, int copy)
 {
     const LogHeader &header = session.header();
-    QString country = sanitizeFileNameComponent(logFieldText(header.userRegNum.country));
-    if (country.isEmpty())
-        country = QStringLiteral("None");
     const QDateTime when = session.dateTime();
     QString date = when.isValid() ? when.toString(QStringLiteral("dd.MM.yyyy_hh.mm"))
                                   : sanitizeFileNameComponent(QCoreApplication::translate("LogFile", "NoDate"));
     if (copy > 1)
         date += QStringLiteral("(%1)").arg(copy);
-    const QString registration = QStringLiteral("%1-%2").arg(country, QString::number(header.userRegNum.num));
+    const QString registration = logFileRegistration(logFieldText(header.userRegNum.country), header.userRegNum.num);
     const QString number = QStringLiteral("%1").arg(header.head.sessionNumber, 3, 10, QLatin1Char('0'));
     // One substitution for all parts: a "%n" in a device's text stays text.
     return QStringLiteral("%1%2%3_(%4)_%5_%6")
@@ -344,8 +437,24 @@ std::string logMetadataJson(const LogSession &session)
 std::vector<char> logDataJson(const std::vector<LogDot> &dots)
 {
     std::vector<char> out;
-    DataJsonWriter(out).write(dots);
+    DataJsonWriter writer(out);
+    if (!dots.empty())
+        writer.stretch(dots, 0);
+    writer.end(dots.size());
     return out;
+}
+
+LogDataJsonSummary logDataJsonSummary(const LogSession &session)
+{
+    DataJsonSource source(session);
+    source.rewind();
+    LogDataJsonSummary summary;
+    std::vector<char> buffer(1 << 16);
+    while (const std::size_t n = source.read(buffer.data(), buffer.size())) {
+        summary.crc32 = checksum::crc32(buffer.data(), n, summary.crc32);
+        summary.size += n;
+    }
+    return summary;
 }
 
 void appendLogCsvLine(QByteArray &out, const LogDot &dot)
@@ -357,11 +466,6 @@ void appendLogCsvLine(QByteArray &out, const LogDot &dot)
         out += ", ";
     }
     out += '\n';
-}
-
-LogFileContent logFileContent(const LogSession &session)
-{
-    return {logMetadataJson(session), logDataJson(session.dots())};
 }
 
 namespace {
@@ -385,7 +489,7 @@ QString prepareLogsFolder(const QString &logsDir)
     return QString();
 }
 
-LogWriteResult writeLogFile(const QString &path, const LogSession &session, LogFileContent &&content)
+LogWriteResult writeLogFile(const QString &path, const LogSession &session, const std::string &metadata)
 {
     LogWriteResult result;
     result.filePath = path;
@@ -400,8 +504,8 @@ LogWriteResult writeLogFile(const QString &path, const LogSession &session, LogF
     try {
         Zippy::ZipArchive archive;
         archive.Create(localPath(path));
-        archive.AddEntry(kLogMetadataEntry, content.metadata);
-        archive.AddEntry(kLogDataEntry, std::move(content.data));
+        archive.AddEntry(kLogMetadataEntry, metadata);
+        archive.AddEntry(kLogDataEntry, std::make_shared<DataJsonSource>(session));
         archive.Save();
         archive.Close();
     } catch (const std::exception &e) {
@@ -420,7 +524,7 @@ LogWriteResult saveLogFile(const QString &logsDir, const LogSession &session)
     result.filePath = base + (session.isComplete() ? QString() : QStringLiteral("x")) + QLatin1String(kLogFileExtension);
     if (const QString problem = prepareLogsFolder(logsDir); !problem.isEmpty())
         return failure(result, problem);
-    result = writeLogFile(result.filePath, session, logFileContent(session));
+    result = writeLogFile(result.filePath, session, logMetadataJson(session));
     if (!result.ok)
         return result;
 
@@ -470,8 +574,8 @@ LogWriteResult exportLogCsv(const QString &logsDir, const LogSession &session, i
     out += '\n';
 
     constexpr qsizetype kFlushSize = 1 << 20;
-    for (const LogDot &dot : session.dots()) {
-        appendLogCsvLine(out, dot);
+    for (std::uint64_t i = 0; i < session.dotCount(); ++i) {
+        appendLogCsvLine(out, session.dotAt(i));
         if (out.size() >= kFlushSize) {
             if (file.write(out) != out.size())
                 return fail(file.errorString());

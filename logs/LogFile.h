@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,21 +45,24 @@ QString logFilePath(const QString &logsDir, const LogSession &session, const QSt
 std::string logMetadataJson(const LogSession &session);
 std::vector<char> logDataJson(const std::vector<LogDot> &dots);
 
-struct LogFileContent
+// The size and CRC-32 of the session's data.json, made and dropped a piece at
+// a time (to compare with a file's entry without holding the text).
+struct LogDataJsonSummary
 {
-    std::string metadata;  // "metadata.json"
-    std::vector<char> data; // "data.json"
+    std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;
 };
-LogFileContent logFileContent(const LogSession &session);
+LogDataJsonSummary logDataJsonSummary(const LogSession &session);
 
 // Makes sure the logs folder exists (created with its parents); a sentence
 // for the user saying why it cannot, or an empty text.
 QString prepareLogsFolder(const QString &logsDir);
 
-// Writes the session's log file with the given entries at path (its folder
+// Writes the session's log file with that metadata.json at path (its folder
 // must exist), replacing any file there only once the new one is complete.
-// The entries are taken over: data.json is the bulk of a session.
-LogWriteResult writeLogFile(const QString &path, const LogSession &session, LogFileContent &&content);
+// data.json is made from the session's dots and deflated as it is made, a
+// stretch of dots at a time: it is never held whole.
+LogWriteResult writeLogFile(const QString &path, const LogSession &session, const std::string &metadata);
 
 // Appends one CSV line of a dot: time_ms, then every value, each followed by
 // ", ", and a line feed.

@@ -12,6 +12,8 @@ namespace {
 
 // The most bytes a decoded dot may take in memory per byte of the dot.
 constexpr std::size_t kMaxDotMemoryFactor = 16;
+// The bytes of one block of kept dots.
+constexpr std::size_t kBlockBytes = 1 << 20;
 
 // 10 to the power (code - 5), as 32-bit floats.
 constexpr float kScale[16] = {1e-5f, 1e-4f, 1e-3f, 1e-2f, 1e-1f, 1e0f, 1e1f, 1e2f,
@@ -209,6 +211,8 @@ void LogSession::headerCompleted()
     if (!m_layoutUsable)
         qCWarning(lcLogSession).noquote() << "Log header describes no usable dot:" << problem;
     m_sizeUnknown = m_fullSessionSize < kLogHeaderSize;
+    if (m_layoutUsable)
+        m_dotsPerBlock = std::max<std::uint64_t>(1, kBlockBytes / desc.logDotSize);
     if (m_sizeUnknown) {
         qCWarning(lcLogSession, "Announced session size %llu is below the header size; every dot is taken",
                   static_cast<unsigned long long>(m_fullSessionSize));
@@ -242,9 +246,9 @@ void LogSession::takeDots(const char *data, std::size_t size)
         // Without a size the header's own count is the bound, when it has one.
         const std::uint32_t counted = m_header.head.dotsCount;
         if (counted != kIncompleteDotsCount)
-            count = std::min<std::uint64_t>(count, counted - std::min<std::uint64_t>(counted, m_dots.size()));
+            count = std::min<std::uint64_t>(count, counted - std::min<std::uint64_t>(counted, m_dotCount));
     } else {
-        const std::uint64_t received = m_dots.size();
+        const std::uint64_t received = m_dotCount;
         if ((received & 0xFFFFFFFFu) == (m_dotsExpected & 0xFFFFFFFFu))
             return;
         const std::uint64_t left = m_dotsExpected - received;
@@ -254,8 +258,33 @@ void LogSession::takeDots(const char *data, std::size_t size)
             count = left;
         }
     }
-    for (std::uint64_t i = 0; i < count; ++i) {
-        m_dots.push_back(decodeLogDot(m_header, data + i * dotSize, dotSize));
-        m_bytesConsumed += dotSize;
+    while (count > 0) {
+        if (m_dotCount % m_dotsPerBlock == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(std::size_t(m_dotsPerBlock * dotSize));
+        }
+        const std::uint64_t taken = std::min(count, m_dotsPerBlock - m_dotCount % m_dotsPerBlock);
+        const std::size_t bytes = std::size_t(taken * dotSize);
+        m_blocks.back().insert(m_blocks.back().end(), data, data + bytes);
+        data += bytes;
+        count -= taken;
+        m_dotCount += taken;
+        m_bytesConsumed += bytes;
     }
+}
+
+LogDot LogSession::dotAt(std::uint64_t index) const
+{
+    const std::size_t dotSize = m_header.parametersDesc.logDotSize;
+    const std::vector<char> &block = m_blocks[std::size_t(index / m_dotsPerBlock)];
+    return decodeLogDot(m_header, block.data() + (index % m_dotsPerBlock) * dotSize, dotSize);
+}
+
+std::vector<LogDot> LogSession::dots() const
+{
+    std::vector<LogDot> all;
+    all.reserve(std::size_t(m_dotCount));
+    for (std::uint64_t i = 0; i < m_dotCount; ++i)
+        all.push_back(dotAt(i));
+    return all;
 }

@@ -2,8 +2,9 @@
 
 // One race session as the device streams it: a 1536-byte header, then the
 // samples ("dots") of fixed size. LogSession collects the packets in arrival
-// order, keeps the running CRC-32 of everything received, fills the header,
-// cuts the rest into dots and decodes each into typed values.
+// order, keeps the running CRC-32 of everything received, fills the header
+// and cuts the rest into dots, which it keeps as the bytes they came in (a
+// decoded dot takes many times its size): dotAt and dots decode them.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -201,7 +202,11 @@ public:
     std::uint64_t bytesConsumed() const { return m_bytesConsumed; }
     // CRC-32 of every byte received so far.
     std::uint32_t crc32() const { return m_crc32; }
-    const std::vector<LogDot> &dots() const { return m_dots; }
+    // The dots taken so far, decoded one at a time or all at once (the
+    // latter for short sessions: a long one takes many times its size).
+    std::uint64_t dotCount() const { return m_dotCount; }
+    LogDot dotAt(std::uint64_t index) const;
+    std::vector<LogDot> dots() const;
 
     QDateTime dateTime() const { return logDateTime(m_header.time, m_header.date); }
     bool isComplete() const { return m_header.head.dotsCount != kIncompleteDotsCount; }
@@ -217,7 +222,11 @@ private:
     QString m_deviceName;
     std::uint64_t m_bytesConsumed = 0;
     std::uint32_t m_crc32 = 0;
-    std::vector<LogDot> m_dots;
+    // The dots' bytes, in blocks of whole dots (no block ever moves a
+    // session's worth of bytes while it grows).
+    std::vector<std::vector<char>> m_blocks;
+    std::uint64_t m_dotCount = 0;
+    std::uint64_t m_dotsPerBlock = 0;
     bool m_layoutUsable = false;
     // The announced size was smaller than a header: every dot is taken.
     bool m_sizeUnknown = false;

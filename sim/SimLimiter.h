@@ -91,6 +91,7 @@ public:
     void clearReportedSessionRange() { m_logStream.clearReportedSessionRange(); }
     // A device that takes session requests but never streams (firmware hung).
     void setAnswersSessionReads(bool answers) { m_logStream.setAnswersSessionReads(answers); }
+    void setAnnouncedLogSize(quint32 session, quint32 size) { m_logStream.setAnnouncedSize(session, size); }
 
     // The device is in its bootloader (after the buttonless DFU command).
     bool isInBootloader() const { return m_inBootloader; }

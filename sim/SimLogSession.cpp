@@ -79,7 +79,7 @@ int dotSize(const QList<SimLogParameter> &parameters)
 QByteArray generate(const SimLogSessionSpec &spec, quint32 seed)
 {
     const QList<SimLogParameter> parameters = spec.parameters.isEmpty() ? defaultParameters() : spec.parameters;
-    const int size = dotSize(parameters);
+    const int size = qMax(dotSize(parameters), int(spec.dotSize));
     if (parameters.size() > kMaxParameters || size > 255)
         return QByteArray();
 

@@ -23,6 +23,7 @@ struct SimLogSessionSpec {
     quint8 loggerFreqHz = 10;
     bool incomplete = false; // the header's dot count is 0xFFFFFFFF
     QList<SimLogParameter> parameters; // empty: defaultParameters()
+    quint8 dotSize = 0; // above what the parameters need: zero bytes after the values
     QDate date = QDate(2026, 3, 15);
     QTime time = QTime(14, 30, 59);
     float latitude = 55.7558f;

@@ -74,7 +74,8 @@ quint8 SimLogStream::request(SimConnection *connection, const QByteArray &value)
             return;
         Stream &s = m_streams[id];
         s.startUs = m_device.radio()->clock().nowUs();
-        sendReadStatus(c, s.session, s_LogReadStatus::Started, quint32(s.bytes.size()), 0, 0);
+        sendReadStatus(c, s.session, s_LogReadStatus::Started,
+                       m_announcedSizes.value(s.session, quint32(s.bytes.size())), 0, 0);
         streamNext(id);
     });
     return SimAtt::Success;

@@ -42,6 +42,9 @@ public:
     }
     void clearReportedSessionRange() { m_hasReportedRange = false; }
     void setAnswersSessionReads(bool answers) { m_answersSessionReads = answers; }
+    // The size the start status of a session's read announces, whatever it
+    // streams (a race still open announces 0).
+    void setAnnouncedSize(quint32 session, quint32 size) { m_announcedSizes.insert(session, size); }
 
     // A write to the log read request characteristic; returns the ATT result.
     quint8 request(SimConnection *connection, const QByteArray &value);
@@ -69,4 +72,5 @@ private:
     bool m_hasReportedRange = false;
     s_LogSessionNum m_reportedRange{};
     bool m_answersSessionReads = true;
+    QHash<quint32, quint32> m_announcedSizes;
 };

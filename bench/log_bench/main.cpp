@@ -166,11 +166,11 @@ int main(int argc, char **argv)
             at += n;
         }
         step.report("assembly");
-        std::printf("%-22s %9.1f MB/s (%zu dots decoded)\n", "  throughput",
-                    double(stream.size()) / 1e6 / step.lastSeconds, session.dots().size());
+        std::printf("%-22s %9.1f MB/s (%zu dots taken)\n", "  throughput",
+                    double(stream.size()) / 1e6 / step.lastSeconds, std::size_t(session.dotCount()));
     }
-    if (session.dots().size() != dotCount) {
-        std::fprintf(stderr, "assembly lost dots: %zu of %zu\n", session.dots().size(), dotCount);
+    if (session.dotCount() != dotCount) {
+        std::fprintf(stderr, "assembly lost dots: %zu of %zu\n", std::size_t(session.dotCount()), dotCount);
         return 1;
     }
     session.setFileDeviceName(QStringLiteral("Bench"));

@@ -10,6 +10,9 @@
 //   logger_bench --range FIRST:LAST
 //   logger_bench --show [--language CODE]
 //
+// It prints the process' peak memory beside the session's size (what the read
+// and the save added to the peak before the read).
+//
 // --realtime runs the simulated radio in real time. --range has the device
 // report that session range and times how long the page takes to list it (or
 // refuse it), with the rows listed and the process' peak memory. --show shows
@@ -224,6 +227,7 @@ int main(int argc, char **argv)
     });
     bool finished = false;
     QObject::connect(download, &LogDownload::runFinished, &page, [&] { finished = true; });
+    const double peakBefore = peakMiB();
     QElapsedTimer wall;
     wall.start();
     page.findChild<QPushButton *>("pbReadAllLogs")->click();
@@ -253,6 +257,10 @@ int main(int argc, char **argv)
     std::printf("program time %.1f ms: assembling %.1f ms, saving %.1f ms; whole run %.2f s wall; log file %s\n",
                 double(assembleNs + finishNs) / 1e6, double(assembleNs) / 1e6, double(finishNs) / 1e6, wallSeconds,
                 saved ? "saved" : "MISSING");
+    const double peak = peakMiB();
+    std::printf("peak memory %.1f MiB (%.1f MiB before the read: +%.1f MiB) for a session of %.2f MiB (%.1f times)\n",
+                peak, peakBefore, peak - peakBefore, double(size) / 1048576.0,
+                (peak - peakBefore) / (double(size) / 1048576.0));
     closeBoxes();
     BleBackend::setInstance(nullptr);
     return saved ? 0 : 1;

@@ -110,6 +110,50 @@ Impl::ZipEntryInfo newEntryInfo(const std::string &name)
     return info;
 }
 
+// libzip's side of a ZipEntrySource: bytes as Save asks for them. Nothing
+// thrown may cross libzip; a failure becomes the source's error.
+zip_int64_t streamedEntry(void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<ZipEntrySource *>(userdata);
+    static thread_local zip_error_t error;
+    try {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            zip_error_init(&error);
+            source->rewind();
+            return 0;
+        case ZIP_SOURCE_READ:
+            return static_cast<zip_int64_t>(source->read(static_cast<char *>(data), static_cast<std::size_t>(length)));
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *st = static_cast<zip_stat_t *>(data);
+            zip_stat_init(st);
+            std::uint64_t bytes = 0;
+            if (source->size(&bytes)) {
+                st->size = bytes;
+                st->valid |= ZIP_STAT_SIZE;
+            }
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&error, data, length);
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    } catch (const std::bad_alloc &) {
+        zip_error_set(&error, ZIP_ER_MEMORY, 0);
+    } catch (const std::exception &) {
+        zip_error_set(&error, ZIP_ER_READ, 0);
+    }
+    return -1;
+}
+
 // The folder part of a path, separator included; empty for a bare file name.
 std::string directoryOf(const std::string &path)
 {
@@ -368,6 +412,13 @@ ZipEntry ZipArchive::AddEntry(const std::string &name, const std::vector<char> &
     return AddEntry(name, std::vector<char>(data));
 }
 
+ZipEntry ZipArchive::AddEntry(const std::string &name, std::shared_ptr<ZipEntrySource> source)
+{
+    ZipEntry added = AddEntry(name, std::vector<char>());
+    findEntry(name)->source = std::move(source);
+    return added;
+}
+
 ZipEntry ZipArchive::AddEntry(const std::string &name, std::vector<char> &&data)
 {
     requireOpen("AddEntry");
@@ -379,6 +430,7 @@ ZipEntry ZipArchive::AddEntry(const std::string &name, std::vector<char> &&data)
     Impl::ZipEntry *entry = findEntry(name);
     if (entry) {
         entry->data = std::move(data);
+        entry->source.reset();
         entry->modified = true;
         entry->loaded = true;
     } else {
@@ -488,7 +540,9 @@ void ZipArchive::writeArchive(const std::string &tempPath)
             continue;
         ++written;
         zip_source_t *source = nullptr;
-        if (entry.modified)
+        if (entry.source)
+            source = zip_source_function(out, streamedEntry, entry.source.get());
+        else if (entry.modified)
             source = zip_source_buffer(out, entry.data.data(), entry.data.size(), 0);
         else
             source = zip_source_zip(out, m_zip, entry.info.index, ZIP_FL_COMPRESSED, 0, -1);

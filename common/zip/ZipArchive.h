@@ -9,8 +9,10 @@
 // Failures are thrown: ZipLogicError when an operation needs an open archive,
 // ZipRuntimeError when the archive or an entry cannot be read or written.
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -32,6 +34,21 @@ class ZipRuntimeError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The bytes of an entry made while the archive is saved, never held whole:
+// Save reads them once from the start (rewind, then read until it gives 0).
+// A failure is thrown (and ends the save).
+class ZipEntrySource
+{
+public:
+    virtual ~ZipEntrySource() = default;
+    virtual void rewind() = 0;
+    // Up to size bytes into out; 0 at the end.
+    virtual std::size_t read(char *out, std::size_t size) = 0;
+    // How many bytes read gives in all, when the source can say: an entry of
+    // unknown size is written with the fields of large (ZIP64) entries.
+    virtual bool size(std::uint64_t *bytes) = 0;
 };
 
 namespace Impl {
@@ -70,6 +87,8 @@ public:
     bool modified = false;
     // Set once the bytes of an archive entry have been read.
     bool loaded = false;
+    // Where the bytes of an entry made on saving come from (data stays empty).
+    std::shared_ptr<ZipEntrySource> source;
 };
 
 } // namespace Impl
@@ -123,6 +142,9 @@ public:
     ZipEntry AddEntry(const std::string &name, const std::string &data);
     ZipEntry AddEntry(const std::string &name, const std::vector<char> &data);
     ZipEntry AddEntry(const std::string &name, std::vector<char> &&data);
+    // An entry whose bytes the source makes while Save writes them (it is
+    // compressed as it comes); until then the entry reads as empty.
+    ZipEntry AddEntry(const std::string &name, std::shared_ptr<ZipEntrySource> source);
 
     // The named entry with its bytes loaded. Throws ZipRuntimeError for a
     // missing entry, a file entry without bytes, an entry that announces more

@@ -51,25 +51,14 @@ QString itemText(std::uint32_t session, SessionState state)
     }
 }
 
-std::optional<FolderLog> folderLog(const QString &fileName, const QString &deviceName)
+std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index)
 {
-    if (!deviceName.isEmpty() && !fileName.startsWith(sanitizeFileNameComponent(deviceName) + QLatin1Char('_')))
-        return std::nullopt;
-    const QString last = fileName.section(QLatin1Char('_'), -1);
-    const QString number = last.section(QLatin1Char('.'), 0, 0);
-    bool ok = false;
-    const uint n = number.toUInt(&ok);
-    if (ok)
-        return FolderLog{n, true};
-    const uint incomplete = number.section(QLatin1Char('x'), 0, 0).toUInt(&ok);
-    if (ok)
-        return FolderLog{incomplete, false};
-    return std::nullopt;
+    return index ? ownedLogFileName(fileName, owner, *index) : parseLogFileName(fileName, owner);
 }
 
-QString folderItemText(const QString &fileName, const QString &deviceName)
+QString folderItemText(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index)
 {
-    const std::optional<FolderLog> log = folderLog(fileName, deviceName);
+    const std::optional<FolderLog> log = folderLog(fileName, owner, index);
     if (!log)
         return QString();
     if (log->complete)

@@ -5,6 +5,7 @@
 // folder belong to the device.
 
 #include "LogDownload.h"
+#include "LogOwner.h"
 
 #include <QColor>
 #include <QString>
@@ -24,18 +25,16 @@ QueueFlag queueFlag(SessionState state);
 // The session number, with what became of it where it was not read whole.
 QString itemText(std::uint32_t session, SessionState state);
 
-// A log file of this device in the folder: its name starts with the device's
-// name as log files carry it, then "_"; the part after the last "_" up to the
-// first "." is the session number, with "x" behind it for an incomplete log.
-struct FolderLog {
-    std::uint32_t session = 0;
-    bool complete = true;
-};
-std::optional<FolderLog> folderLog(const QString &fileName, const QString &deviceName);
+// A log file of this device in the folder (parseLogFileName; with the
+// folder's index, ownedLogFileName): its session number, and whether it is
+// the complete log.
+using FolderLog = LogFileName;
+std::optional<FolderLog> folderLog(const QString &fileName, const LogOwner &owner,
+                                   const LogFolderIndex *index = nullptr);
 
 // The folder list text of a log file of this device, or an empty text when
 // the file is not listed.
-QString folderItemText(const QString &fileName, const QString &deviceName);
+QString folderItemText(const QString &fileName, const LogOwner &owner, const LogFolderIndex *index = nullptr);
 
 // "Log read speed: %1 kbit/s" with bits per second / 1024, rounded to one
 // decimal, which is left out when it is 0.

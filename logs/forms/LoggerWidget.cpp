@@ -81,6 +81,10 @@ LoggerWidget::LoggerWidget(QWidget *parent)
     connect(d, &LogDownload::sessionEnded, this,
             [this](std::uint32_t, SessionState, const QStringList &messages) { showSessionEnded(messages); });
     connect(d, &LogDownload::runFinished, this, &LoggerWidget::showRunFinished);
+    connect(d, &LogDownload::problemReported, this, [this](const QString &message) {
+        m_messages.append(message);
+        showMessages();
+    });
 
     qCDebug(lcLogger) << "Size of s_LimiterLoggerDataSet = " << 8 << ", Size of s_CommonLogData = " << 8;
     ui->cbCSVExport->setChecked(sharedSettings().value(kCsvExportKey, false).toBool());
@@ -116,10 +120,38 @@ QString LoggerWidget::logsDirectory() const
 
 void LoggerWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
+    if (m_device)
+        disconnect(m_device.get(), nullptr, this, nullptr);
+    m_device = device;
     const QString name = device ? device->name() : QString();
     m_download->setDevice(std::move(device));
     m_download->setDeviceNames(name, name);
+    if (m_device) {
+        // The registration is known once the settings are read.
+        connect(m_device.get(), &LimiterDevice::commonSettingsUpdated, this, [this]() {
+            if (takeRegistration())
+                readLogDirectory(m_download->logsDirectory());
+        });
+    }
+    takeRegistration();
     connectedToLimiter(name);
+}
+
+bool LoggerWidget::takeRegistration()
+{
+    if (!m_device)
+        return false;
+    // The settings the device delivered, else what it advertises.
+    const s_CommonSettBle settings = m_device->commonSettings();
+    QString country = QString::fromUtf8(settings.country, qsizetype(qstrnlen(settings.country, sizeof settings.country)));
+    std::uint16_t number = settings.regNum;
+    if (country.isEmpty() && number == 0) {
+        country = m_device->advertisedStatus().registrationCountry();
+        number = m_device->advertisedStatus().registrationNumber();
+    }
+    const LogOwner before = m_download->owner();
+    m_download->setRegistration(country, number);
+    return !(m_download->owner() == before);
 }
 
 void LoggerWidget::changeEvent(QEvent *event)
@@ -133,9 +165,10 @@ void LoggerWidget::changeEvent(QEvent *event)
             fitDeviceList();
         }
         // The folder list's texts again, in place, so the selection stays.
+        const LogFolderIndex index(m_download->logsDirectory());
         for (int row = 0; row < ui->lwReadLogs->count(); ++row) {
             QListWidgetItem *item = ui->lwReadLogs->item(row);
-            item->setText(LoggerQueue::folderItemText(item->data(kFileNameRole).toString(), m_fileFilter));
+            item->setText(LoggerQueue::folderItemText(item->data(kFileNameRole).toString(), folderOwner(), &index));
         }
         showMessages();
     }
@@ -302,14 +335,8 @@ void LoggerWidget::readNewLogs()
     if (m_showingPlaceholder)
         return;
     clearMessages();
-    QSet<std::uint32_t> complete;
-    for (int row = 0; row < ui->lwReadLogs->count(); ++row) {
-        const std::optional<LoggerQueue::FolderLog> log =
-            LoggerQueue::folderLog(ui->lwReadLogs->item(row)->data(kFileNameRole).toString(), m_fileFilter);
-        if (log && log->complete)
-            complete.insert(log->session);
-    }
-    m_download->readNew(complete);
+    takeRegistration();
+    m_download->readNew(m_download->sessionsReadWhole());
 }
 
 void LoggerWidget::readSelected()
@@ -346,14 +373,22 @@ void LoggerWidget::readLogDirectory(QString directory)
         return;
     const QStringList files =
         dir.entryList({QLatin1String("*") + QLatin1String(kLogFileExtension)}, QDir::Files, QDir::Name);
+    const LogFolderIndex index(directory);
     for (const QString &file : files) {
-        const QString text = LoggerQueue::folderItemText(file, m_fileFilter);
+        const QString text = LoggerQueue::folderItemText(file, folderOwner(), &index);
         if (text.isEmpty())
             continue;
         auto *item = new NumericSortWidgetItem(text, ui->lwReadLogs);
         item->setData(kFileNameRole, file);
     }
     ui->lwReadLogs->sortItems(Qt::DescendingOrder);
+}
+
+LogOwner LoggerWidget::folderOwner() const
+{
+    LogOwner owner = m_download->owner();
+    owner.name = m_fileFilter;
+    return owner;
 }
 
 void LoggerWidget::selectLogDirectory()

@@ -81,10 +81,16 @@ private:
     void showMessages();
     void clearMessages();
     QString selectedLogPath() const;
+    // Takes the device's registration for the file names; true when it
+    // changed.
+    bool takeRegistration();
+    // Whose files the folder list shows: the device's name and registration.
+    LogOwner folderOwner() const;
     void showPlaceholder();
 
     Ui::LoggerWidget *ui;
     LogDownload *m_download;
+    std::shared_ptr<LimiterDevice> m_device;
     QString m_fileFilter;
     // Problems of the last run (or why the session list was refused).
     QStringList m_messages;

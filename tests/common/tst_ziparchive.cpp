@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 using Zippy::ZipArchive;
 
@@ -451,6 +454,76 @@ private slots:
 
         archive.Save();
         QCOMPARE(toList(ZipArchive(local(path)).GetEntryNames()), QStringList{"new.txt"});
+    }
+
+    // An entry made while the archive is saved: its bytes come in small
+    // pieces and are read back whole; a source that fails ends the save
+    // with the target untouched.
+    void streamedEntries()
+    {
+        class Counting : public Zippy::ZipEntrySource
+        {
+        public:
+            Counting(std::size_t size, bool sized, std::size_t failAt = 0)
+                : m_size(size), m_sized(sized), m_failAt(failAt)
+            {
+            }
+            void rewind() override { m_at = 0; }
+            bool size(std::uint64_t *bytes) override
+            {
+                *bytes = m_size;
+                return m_sized;
+            }
+            std::size_t read(char *out, std::size_t size) override
+            {
+                if (m_failAt != 0 && m_at >= m_failAt)
+                    throw std::runtime_error("the source failed");
+                const std::size_t n = std::min({size, m_size - m_at, std::size_t(1000)});
+                for (std::size_t i = 0; i < n; ++i)
+                    out[i] = char('a' + (m_at + i) % 23);
+                m_at += n;
+                return n;
+            }
+
+        private:
+            std::size_t m_size;
+            bool m_sized;
+            std::size_t m_failAt;
+            std::size_t m_at = 0;
+        };
+        const std::size_t size = 3 * 1024 * 1024 + 7;
+        std::string expected(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            expected[i] = char('a' + i % 23);
+
+        const QString path = file(QStringLiteral("streamed.zip"));
+        for (const bool sized : {false, true}) {
+            {
+                ZipArchive archive;
+                archive.Create(local(path));
+                archive.AddEntry("small.txt", std::string("small"));
+                archive.AddEntry("streamed.txt", std::make_shared<Counting>(size, sized));
+                archive.Save();
+            }
+            ZipArchive read(local(path));
+            QCOMPARE(read.GetEntry("streamed.txt").GetDataAsText() == expected, true);
+            QCOMPARE(read.GetEntry("small.txt").GetDataAsText(), std::string("small"));
+            QVERIFY(QFileInfo(path).size() < qint64(size / 10));
+            // With its size known the entry is written as one given whole
+            // (version 2.0 to extract, no ZIP64 field); without, as a large one.
+            const QByteArray bytes = fileBytes(path);
+            const qsizetype local = bytes.indexOf(QByteArray("PK\x03\x04", 4), bytes.indexOf("small") + 5);
+            QCOMPARE(bytes.mid(local + 30, 12), QByteArray("streamed.txt"));
+            QCOMPARE(int(quint8(bytes.at(local + 4))), sized ? 20 : 45);
+        }
+
+        const QByteArray before = fileBytes(path);
+        ZipArchive failing;
+        failing.Create(local(path));
+        failing.AddEntry("streamed.txt", std::make_shared<Counting>(size, true, 2 * 1024 * 1024));
+        QVERIFY_THROWS_EXCEPTION(Zippy::ZipRuntimeError, failing.Save());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
     }
 
     // An archive without files is the bare 22-byte end record.

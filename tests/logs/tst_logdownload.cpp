@@ -153,6 +153,8 @@ private slots:
     void emptyIsNotAskedAgainOnTheSameConnection();
     void sessionsSharingANameKeepTheirData();
     void shortReadNeverReplacesAFullerLog();
+    void streamWithoutSizeEndsAtTheMemoryBound();
+    void streamBeyondTheAnnouncedSizeEndsThere();
     void logsFromBeforeAreKeptUnlessTheyHoldTheSame();
     void sessionRanges_data();
     void sessionRanges();
@@ -214,9 +216,6 @@ void tst_LogDownload::outcomes_data()
     QTest::newRow("lost packets") << limiter << Case::LostPackets << SessionState::Incomplete << "003" << "x"
                                   << "Session 3 was not read whole: %1 of 3000 dots arrived and were kept as an "
                                      "incomplete log.";
-    QTest::newRow("link loss") << dov << Case::LinkLoss << SessionState::Incomplete << "003" << "x"
-                               << "The connection to the device was lost while session 3 was being read: %1 of "
-                                  "3000 dots arrived and were kept as an incomplete log.";
     QTest::newRow("silence") << limiter << Case::Silence << SessionState::Incomplete << "003" << "x"
                              << "The device stopped answering while session 3 was being read: %1 of 3000 dots "
                                 "arrived and were kept as an incomplete log.";
@@ -266,9 +265,6 @@ void tst_LogDownload::outcomes()
                 ? SimFault::Refuse
                 : SimFault::Pass;
         });
-        break;
-    case Case::LinkLoss:
-        rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogDataId), 20));
         break;
     case Case::Silence:
         rig.device->addFaultFilter([packets](SimAttEvent &e) mutable {
@@ -464,6 +460,83 @@ void tst_LogDownload::sessionsSharingANameKeepTheirData()
 
 // A race not closed, read whole, then read again and cut short by a lost
 // link: the whole log stays, the short one is kept beside it.
+// A device announces session 5 with size 0 (a race still open) and keeps
+// streaming, 300 MB: the read ends once more than a log memory can hold has
+// come, as incomplete and saying so, with the dots up to there kept; what
+// follows is dropped.
+void tst_LogDownload::streamWithoutSizeEndsAtTheMemoryBound()
+{
+    DownloadRig rig;
+    // Wide dots with one value: a long stream that makes little text.
+    SimLogSessionSpec wide = spec(5, 256, true);
+    wide.parameters = {{QStringLiteral("Byte"), 10, 5}};
+    wide.dotSize = 240;
+    const QByteArray bytes = SimLogSession::generate(wide, 1);
+    const QByteArray header = bytes.left(SimLogSession::kHeaderSize);
+    const QByteArray dots = bytes.mid(SimLogSession::kHeaderSize);
+    rig.device->addSessionBytes(5, bytes);
+    rig.device->setAnswersSessionReads(false);
+    QVERIFY(rig.setUp());
+    QVERIFY(rig.list());
+    rig.download.readAll();
+    QVERIFY(rig.download.isReading());
+
+    s_LogReadStatus started{};
+    started.sessionNumber = 5;
+    started.sessionSize = 0;
+    started.status = s_LogReadStatus::Started;
+    rig.download.readStatusReceived(started);
+    rig.download.dataReceived(header);
+    const qint64 streamed = 300LL * 1000 * 1000;
+    {
+        const QuietDownload quiet(true);
+        for (qint64 sent = header.size(); sent < streamed; sent += dots.size())
+            rig.download.dataReceived(dots);
+    }
+    QVERIFY(!rig.download.isReading());
+    QCOMPARE(rig.ended.size(), 1);
+    QCOMPARE(rig.ended.first().outcome, SessionState::Incomplete);
+    const qint64 bound = LogDownload::kMaxLogMemoryBytes;
+    QCOMPARE(rig.ended.first().messages.first(),
+             QStringLiteral("Session 5 was not read whole: the device sent more than the %1 bytes the session can hold; "
+                            "the dots up to there were kept as an incomplete log.")
+                 .arg(bound));
+    // The prefix: every whole packet within the bound.
+    QCOMPARE(rig.files(), QStringList{savedName(5, "x")});
+    const qint64 keptDots = (bound - header.size()) / dots.size() * 256;
+    QCOMPARE(headerDotsCount(rig.path(savedName(5, "x"))), kIncompleteDotsCount);
+    Zippy::ZipArchive archive(QFile::encodeName(rig.path(savedName(5, "x"))).toStdString());
+    QVERIFY(archive.GetEntrySize(kLogDataEntry) > std::uint64_t(keptDots) * 100);
+}
+
+// The device announces session 3 as its header and 100 dots but streams
+// 3000: the read ends at the announced size, as incomplete and saying so,
+// with the dots up to there kept; the queue stops there (what the device
+// still sends of session 3 must not be taken for session 2).
+void tst_LogDownload::streamBeyondTheAnnouncedSizeEndsThere()
+{
+    DownloadRig rig;
+    rig.device->addSession(spec(2, 40));
+    rig.device->addSession(spec(3, 3000));
+    const int dotSize = SimLogSession::dotSize(SimLogSession::defaultParameters());
+    const quint32 announced = quint32(SimLogSession::kHeaderSize + 100 * dotSize);
+    rig.device->setAnnouncedLogSize(3, announced);
+    QVERIFY(rig.setUp());
+    QVERIFY(rig.list());
+    QVERIFY(rig.run([&] { rig.download.readAll(); }));
+
+    QCOMPARE(rig.requested, QList<quint32>{3});
+    QCOMPARE(rig.stateOf(3), SessionState::Incomplete);
+    QCOMPARE(rig.stateOf(2), SessionState::NotQueued);
+    QCOMPARE(rig.ended.first().messages.first(),
+             QStringLiteral("Session 3 was not read whole: the device sent more than the %1 bytes the session can hold; "
+                            "the dots up to there were kept as an incomplete log.")
+                 .arg(announced));
+    QCOMPARE(rig.files(), QStringList{savedName(3, "x")});
+    const int kept = dotsIn(rig.path(savedName(3, "x")));
+    QVERIFY2(kept > 0 && kept <= 100, qPrintable(QString::number(kept)));
+}
+
 void tst_LogDownload::shortReadNeverReplacesAFullerLog()
 {
     DownloadRig rig;
@@ -473,23 +546,21 @@ void tst_LogDownload::shortReadNeverReplacesAFullerLog()
     QVERIFY(rig.run([&] { rig.download.readAll(); }));
     QCOMPARE(rig.files(), QStringList{savedName(8, "x")});
 
+    // The link drops: what arrived is kept beside the fuller log; once the
+    // device is back the session is read whole again and replaces its own
+    // log; the short one stays.
     QSignalSpy setUps(rig.client.get(), &LimiterDevice::loggerServiceDiscovered);
     rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogDataId), 100));
     QVERIFY(rig.run([&] { rig.download.readAll(); }));
-    QCOMPARE(rig.stateOf(8), SessionState::Incomplete);
+    QCOMPARE(setUps.count(), 1);
+    QCOMPARE(rig.ended.at(rig.ended.size() - 2).outcome, SessionState::Queued);
+    QCOMPARE(rig.stateOf(8), SessionState::Complete);
     QStringList expected{savedName(8, "x"), savedName(8, "x", 2)};
     expected.sort();
     QCOMPARE(rig.files(), expected);
     QCOMPARE(dotsIn(rig.path(savedName(8, "x"))), 3000);
     const int shortDots = dotsIn(rig.path(savedName(8, "x", 2)));
     QVERIFY(shortDots > 0 && shortDots < 3000);
-
-    // Read whole again, it replaces its own log; the short one stays.
-    QTRY_COMPARE(setUps.count(), 1);
-    rig.device->clearFaultFilters();
-    QVERIFY(rig.run([&] { rig.download.readAll(); }));
-    QCOMPARE(rig.files(), expected);
-    QCOMPARE(dotsIn(rig.path(savedName(8, "x"))), 3000);
 }
 
 // Files already in the folder (a program run before): one that holds exactly

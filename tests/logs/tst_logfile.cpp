@@ -1,5 +1,6 @@
 #include "LogFile.h"
 
+#include "Crc32.h"
 #include "InteropTools.h"
 #include "JsonNumberTexts.h"
 #include "LogFixtures.h"
@@ -246,6 +247,37 @@ private slots:
         QCOMPARE(csv.errorString, log.errorString);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No folder")));
         QVERIFY(!saveLogFile(QString(), s).ok);
+    }
+
+    // The saved data.json, made and deflated a stretch of dots at a time, is
+    // the text of all dots at once, byte for byte, at every stretch boundary.
+    void savedDataJsonIsTheWholeText_data()
+    {
+        QTest::addColumn<int>("dots");
+        for (int dots : {0, 1, 1023, 1024, 1025, 2 * 1024 + 5})
+            QTest::newRow(qPrintable(QString::number(dots))) << dots;
+    }
+    void savedDataJsonIsTheWholeText()
+    {
+        QFETCH(int, dots);
+        const LogHeader h = makeHeader(kParameters);
+        QByteArray stream;
+        for (int i = 0; i < dots; ++i)
+            stream += dotBytes(h, std::uint32_t(i * 20), 7, {1234.5 + i / 3.0, 500.0 + i, double(i % 256), 1.0});
+        LogSession session;
+        session.setFullSessionSize(std::uint64_t(kLogHeaderSize) + std::uint64_t(stream.size()));
+        session.appendData(headerBytes(h));
+        if (dots > 0)
+            session.appendData(stream);
+        QCOMPARE(session.dotCount(), std::uint64_t(dots));
+        QTemporaryDir dir;
+        const LogWriteResult saved = saveLogFile(dir.path(), session);
+        QVERIFY(saved.ok);
+        const std::vector<char> whole = logDataJson(session.dots());
+        QCOMPARE(entryText(saved.filePath, "data.json"), std::string(whole.begin(), whole.end()));
+        const LogDataJsonSummary summary = logDataJsonSummary(session);
+        QCOMPARE(summary.size, std::uint64_t(whole.size()));
+        QCOMPARE(summary.crc32, checksum::crc32(whole.data(), whole.size()));
     }
 
     // Both entries byte for byte as stored fixtures; python's zipfile and

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(session.bytesConsumed(), std::uint64_t(1536 + 13 * dotCount));
         QCOMPARE(session.crc32(), referenceCrc32(stream));
         for (int i = 0; i < dotCount; ++i) {
-            const LogDot &dot = session.dots()[std::size_t(i)];
+            const LogDot dot = session.dotAt(std::uint64_t(i));
             QCOMPARE(dot.time_ms, std::uint32_t(i * 20));
             QCOMPARE(dot.sessionNumber, std::uint8_t(7));
             QCOMPARE(dot.values.size(), std::size_t(4));

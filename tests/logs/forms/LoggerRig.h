@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 inline const QBluetoothAddress kLoggerRigAddress(QStringLiteral("C0:DE:00:00:00:21"));
@@ -23,10 +25,21 @@ inline const QString kLoggerRigName = QStringLiteral("QVR Test");
 class LoggerRig : public SimRig
 {
 public:
-    explicit LoggerRig(SimLimiter::Kind kind = SimLimiter::Kind::Limiter, const QString &logsDir = QString())
-        : device(addLimiter(kind, QString(), kLoggerRigAddress, kLoggerRigName))
+    // A device of that name (and, when country or number is given, that
+    // registration in its settings).
+    explicit LoggerRig(SimLimiter::Kind kind = SimLimiter::Kind::Limiter, const QString &logsDir = QString(),
+                       const QString &name = kLoggerRigName, const QString &country = QString(), quint16 number = 0)
+        : device(addLimiter(kind, QString(), kLoggerRigAddress, name))
         , limiter(client(*device))
     {
+        if (!country.isEmpty() || number != 0) {
+            s_CommonSettBle settings = device->commonSettings();
+            std::memset(settings.country, 0, sizeof settings.country);
+            const QByteArray text = country.toUtf8();
+            std::memcpy(settings.country, text.constData(), std::min<std::size_t>(sizeof settings.country, std::size_t(text.size())));
+            settings.regNum = number;
+            device->setCommonSettings(settings);
+        }
         logsPath = logsDir.isEmpty() ? folder.path() : logsDir;
         QSettings(QStringLiteral("Velmora"), QStringLiteral("RADEvadazo")).setValue("logs_dir", logsPath);
         page = std::make_unique<LoggerWidget>();

@@ -13,6 +13,7 @@
 #include "SharedSettings.h"
 #include "SimFaults.h"
 #include "SimLogSession.h"
+#include "ZipArchive.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace DeviceProtocol;
@@ -122,6 +124,15 @@ void writeLog(const LoggerRig &rig, const SimLogSessionSpec &spec)
     QVERIFY(saveLogFile(rig.logsPath, session).ok);
 }
 
+// The sessions the page asked the device for, in order.
+QList<quint32> requestedSessions(const QSignalSpy &requests)
+{
+    QList<quint32> sessions;
+    for (const QList<QVariant> &arguments : requests)
+        sessions.append(arguments.at(0).value<uint32_t>());
+    return sessions;
+}
+
 // Reads the queued sessions through the page's button and waits for the end
 // of the queue.
 bool readQueue(LoggerRig &rig, const char *button)
@@ -148,7 +159,14 @@ private slots:
     void outcomesShowOnRowsMessagesAndTheBox_data();
     void outcomesShowOnRowsMessagesAndTheBox();
     void unwritableFolderIsReportedOnce();
-    void linkLossEndsTheRead();
+    void devicesOfOneNameEachGetAllTheirSessions_data();
+    void devicesOfOneNameEachGetAllTheirSessions();
+    void registrationChangedSinceTheRaces();
+    void linkLossResumesTheQueue();
+    void sessionQuestionEndsWithoutAnAnswer_data();
+    void sessionQuestionEndsWithoutAnAnswer();
+    void sessionsSharingAHeaderNumber_data();
+    void sessionsSharingAHeaderNumber();
     void noAnswerEndsTheRead_data();
     void noAnswerEndsTheRead();
     void statusesWithNoRequestAreIgnored();
@@ -265,14 +283,13 @@ void tst_LoggerWidget::folderListAndNewLogs()
     QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
     QSignalSpy requests(rig.page.get(), &LoggerWidget::readLog);
     QVERIFY(readQueue(rig, "pbReadNewLogs"));
-    QList<quint32> requested;
-    for (const QList<QVariant> &arguments : requests)
-        requested.append(arguments.at(0).value<uint32_t>());
+    const QList<quint32> requested = requestedSessions(requests);
     QCOMPARE(requested, (QList<quint32>{10, 9, 8, 6}));
 
-    // The complete log of 10 replaced the incomplete one; 7 was left alone.
-    QCOMPARE(texts(folder), (QStringList{"10", "9", "8", "7", "6"}));
-    QVERIFY(!QFile::exists(rig.logsPath + "/" + savedName(10, true)));
+    // 7 was left alone; so was the incomplete log of 10, which no index
+    // gives to this device session (a log of an earlier version, or of
+    // another session whose header reads the same).
+    QCOMPARE(texts(folder), (QStringList{"10", "10 (not complete race)", "9", "8", "7", "6"}));
     QCOMPARE(QFileInfo(rig.logsPath + "/" + savedName(7)).size(), 0);
     for (quint32 n : {10u, 9u, 8u, 6u})
         QCOMPARE(background(rig, n), QColor(Qt::green));
@@ -486,34 +503,251 @@ void tst_LoggerWidget::unwritableFolderIsReportedOnce()
     QCOMPARE(LoggerRig::finishBoxes().first()->text(), QStringLiteral("No session was read and saved."));
 }
 
-void tst_LoggerWidget::linkLossEndsTheRead()
+void tst_LoggerWidget::devicesOfOneNameEachGetAllTheirSessions_data()
+{
+    QTest::addColumn<QString>("nameA");
+    QTest::addColumn<QString>("countryA");
+    QTest::addColumn<int>("numberA");
+    QTest::addColumn<QString>("nameB");
+    QTest::addColumn<QString>("countryB");
+    QTest::addColumn<int>("numberB");
+    QTest::newRow("one name, two registrations") << "QVR Limiter" << "DE" << 7 << "QVR Limiter" << "DE" << 999;
+    QTest::newRow("QVR, then QVR_2") << "QVR" << "RU" << 1234 << "QVR_2" << "RU" << 1234;
+    QTest::newRow("QVR_2, then QVR") << "QVR_2" << "RU" << 1234 << "QVR" << "RU" << 1234;
+}
+
+// Two boats in one logs folder: device A read its sessions 1 and 2; device
+// B, of the same name or one that begins with A's, holds sessions 1 to 3 of
+// its own, and "Read New Logs" reads all three.
+void tst_LoggerWidget::devicesOfOneNameEachGetAllTheirSessions()
+{
+    QFETCH(QString, nameA);
+    QFETCH(QString, countryA);
+    QFETCH(int, numberA);
+    QFETCH(QString, nameB);
+    QFETCH(QString, countryB);
+    QFETCH(int, numberB);
+    QTemporaryDir folder;
+    const auto readNewLogs = [&](const QString &name, const QString &country, int number, quint32 sessions) {
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path(), name, country, quint16(number));
+        for (quint32 n = 1; n <= sessions; ++n) {
+            SimLogSessionSpec spec = sessionSpec(n);
+            spec.country = country;
+            spec.regNum = quint16(number);
+            rig.device->addSession(spec);
+        }
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QSignalSpy requests(rig.page.get(), &LoggerWidget::readLog);
+        QVERIFY(readQueue(rig, "pbReadNewLogs"));
+        const QList<quint32> requested = requestedSessions(requests);
+        QList<quint32> all;
+        QStringList listed;
+        for (quint32 n = sessions; n >= 1; --n) {
+            all.append(n);
+            listed.append(QString::number(n));
+        }
+        QCOMPARE(requested, all);
+        QCOMPARE(messageLine(rig), QStringLiteral("Sessions read and saved: %1 of %1.").arg(sessions));
+        // The folder list holds this device's logs only.
+        QCOMPARE(texts(child<QListWidget>(rig, "lwReadLogs")), listed);
+    };
+    readNewLogs(nameA, countryA, numberA, 2);
+    if (QTest::currentTestFailed())
+        return;
+    readNewLogs(nameB, countryB, numberB, 3);
+    QCOMPARE(logFiles(folder.path()).size(), 5);
+}
+
+// The device's registration is not the one its sessions were raced under
+// (their headers and file names carry the old one): its logs are still its
+// own, listed, and not read again.
+void tst_LoggerWidget::registrationChangedSinceTheRaces()
+{
+    QTemporaryDir folder;
+    for (int run = 0; run < 2; ++run) {
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path(), kLoggerRigName, "DE", 7);
+        rig.device->addSession(sessionSpec(1));
+        rig.device->addSession(sessionSpec(2));
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QSignalSpy requests(rig.page.get(), &LoggerWidget::readLog);
+        QVERIFY(readQueue(rig, "pbReadNewLogs"));
+        QCOMPARE(requestedSessions(requests), run == 0 ? (QList<quint32>{2, 1}) : QList<quint32>{});
+        QCOMPARE(logFiles(folder.path()), (QStringList{savedName(1), savedName(2)}));
+        QCOMPARE(texts(child<QListWidget>(rig, "lwReadLogs")), (QStringList{"2", "1"}));
+    }
+}
+
+// The link is lost while the second of four sessions is read: once the
+// device is back, the queue goes on with that session, and all four are
+// saved without a click; the short log and its CSV make way for the
+// complete ones.
+void tst_LoggerWidget::linkLossResumesTheQueue()
 {
     LoggerRig rig;
-    rig.device->addSession(sessionSpec(3, 3000));
-    rig.device->addSession(sessionSpec(4, 3000));
+    for (quint32 n = 1; n <= 4; ++n)
+        rig.device->addSession(sessionSpec(n, 3000));
     QVERIFY(rig.connect());
     QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
-    rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogDataId), 20));
+    QTest::mouseClick(child<QCheckBox>(rig, "cbCSVExport"), Qt::LeftButton);
+    // The link drops at the 20th packet after the second request.
+    int requests = 0;
+    int packets = 0;
+    rig.device->addFaultFilter([requests, packets](SimAttEvent &e) mutable {
+        const bool request = e.kind == SimAttEvent::Write || e.kind == SimAttEvent::WriteWithoutResponse;
+        if (request && e.characteristic == logUuid(kLogReadRequestId))
+            ++requests;
+        const bool data = e.kind == SimAttEvent::Notification && e.characteristic == logUuid(kLogDataId);
+        return requests == 2 && data && ++packets == 20 ? SimFault::DropLinkBefore : SimFault::Pass;
+    });
     QSignalSpy setUps(rig.limiter.get(), &LimiterDevice::loggerServiceDiscovered);
+    QSignalSpy asked(rig.page.get(), &LoggerWidget::readLog);
     QVERIFY(readQueue(rig, "pbReadAllLogs"));
 
-    // What arrived of 4 is kept as an incomplete log; 3 was never asked for.
-    QCOMPARE(logFiles(rig.logsPath), QStringList{savedName(4, true)});
-    QCOMPARE(texts(child<QListWidget>(rig, "lwDeviceLogs")), (QStringList{"4 (not read whole)", "3"}));
-    QVERIFY(notQueued(deviceItem(rig, 3)));
-    QVERIFY(child<QProgressBar>(rig, "pbLoading")->isHidden());
-    QVERIFY(child<QLabel>(rig, "lblReadSpeed")->isHidden());
-    QVERIFY2(messageLine(rig).startsWith("The connection to the device was lost while session 4 was being read: "),
-             qPrintable(messageLine(rig)));
-    QCOMPARE(LoggerRig::finishBoxes().first()->text(), QStringLiteral("No session was read and saved."));
-    LoggerRig::closeFinishBoxes();
+    QCOMPARE(setUps.count(), 1);
+    const QList<quint32> requested = requestedSessions(asked);
+    QCOMPARE(requested, (QList<quint32>{4, 3, 3, 2, 1}));
+    QCOMPARE(logFiles(rig.logsPath), (QStringList{savedName(1), savedName(2), savedName(3), savedName(4)}));
+    QCOMPARE(logFiles(rig.logsPath, "*.csv").size(), 4);
+    QVERIFY(!QFile::exists(rig.logsPath + "/" + savedName(3, true).replace(".verira", ".csv")));
+    for (quint32 n : {4u, 3u, 2u, 1u})
+        QCOMPARE(background(rig, n), QColor(Qt::green));
+    QCOMPARE(texts(child<QListWidget>(rig, "lwReadLogs")), (QStringList{"4", "3", "2", "1"}));
+    // What happened, once, and nothing that says the read failed.
+    const QString line = messageLine(rig);
+    QVERIFY2(line.startsWith("The connection to the device was lost while session 3 was being read"), qPrintable(line));
+    QCOMPARE(line.count("session 3"), 1);
+    QVERIFY2(line.endsWith("Sessions read and saved: 4 of 4."), qPrintable(line));
+    QCOMPARE(LoggerRig::finishBoxes().size(), 1);
+    QCOMPARE(LoggerRig::finishBoxes().first()->text(), QStringLiteral("Finish reading logs"));
+}
 
-    // Once the device is back, reading works again, and the complete log
-    // replaces the short one.
-    QTRY_VERIFY(setUps.count() == 1);
-    QVERIFY(readQueue(rig, "pbReadAllLogs"));
-    QCOMPARE(logFiles(rig.logsPath), (QStringList{savedName(3), savedName(4)}));
-    QCOMPARE(messageLine(rig), QStringLiteral("Sessions read and saved: 2 of 2."));
+void tst_LoggerWidget::sessionQuestionEndsWithoutAnAnswer_data()
+{
+    QTest::addColumn<bool>("linkLoss");
+    QTest::newRow("a 7-byte answer") << false;
+    QTest::newRow("the answer lost with the link") << true;
+}
+
+// The question for the session numbers gets no usable answer: it is over
+// (said so for a short answer), and a record that arrives later unasked
+// does not rebuild the list.
+void tst_LoggerWidget::sessionQuestionEndsWithoutAnAnswer()
+{
+    QFETCH(bool, linkLoss);
+    LoggerRig rig;
+    rig.device->addSession(sessionSpec(1));
+    QVERIFY(rig.connect());
+    QSignalSpy setUps(rig.limiter.get(), &LimiterDevice::loggerServiceDiscovered);
+    if (linkLoss)
+        rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Notification, logUuid(kLogSessionNumberId)));
+    else
+        rig.device->addFaultFilter(SimFaults::truncate(SimAttEvent::Notification, logUuid(kLogSessionNumberId), 7));
+    QTest::mouseClick(child<QPushButton>(rig, "pbReadLogCount"), Qt::LeftButton);
+    if (linkLoss) {
+        QTRY_COMPARE(setUps.count(), 1);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(messageLine(rig).contains("The device gave no usable answer to the request for its "
+                                                           "sessions."),
+                                 20000);
+    }
+    rig.settle();
+    s_LogSessionNum unasked{};
+    unasked.firstSession = 1;
+    unasked.lastSession = 9;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("arrived unasked, dropped"));
+    rig.page->logSessionNumberReceived(unasked);
+    QCOMPARE(texts(child<QListWidget>(rig, "lwDeviceLogs")), QStringList{"Click \"Read what's on the device\""});
+}
+
+void tst_LoggerWidget::sessionsSharingAHeaderNumber_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::newRow("three sessions of one header number") << 0;
+    QTest::newRow("a restart between reads") << 1;
+    QTest::newRow("a complete read beside another session's short log") << 2;
+}
+
+// Device sessions whose headers carry one session number (and one date):
+// each keeps its own log, through restarts, and one read whole is not read
+// again.
+void tst_LoggerWidget::sessionsSharingAHeaderNumber()
+{
+    QFETCH(int, scenario);
+    QTemporaryDir folder;
+    // Device sessions 1 to 3, all with header number 5; in the last
+    // scenario session 2 is a race not closed, its header otherwise that
+    // of session 1.
+    const auto addSessions = [&](LoggerRig &rig, const QList<quint32> &sessions) {
+        for (quint32 n : sessions) {
+            SimLogSessionSpec spec = sessionSpec(5, 30 + 10 * n, scenario == 2 && n == 2);
+            rig.device->addSessionBytes(n, SimLogSession::generate(spec, n));
+        }
+    };
+    const auto readNew = [&](LoggerRig &rig) {
+        QSignalSpy requests(rig.page.get(), &LoggerWidget::readLog);
+        [&] { QVERIFY(readQueue(rig, "pbReadNewLogs")); }();
+        LoggerRig::closeFinishBoxes();
+        return requestedSessions(requests);
+    };
+    const QString copy2 = QStringLiteral("QVR Test_(RU-1234)_15.03.2026_14.30(2)_005.verira");
+    const QString copy3 = QStringLiteral("QVR Test_(RU-1234)_15.03.2026_14.30(3)_005.verira");
+    if (scenario == 0) {
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path());
+        addSessions(rig, {1, 2, 3});
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QCOMPARE(readNew(rig), (QList<quint32>{3, 2, 1}));
+        QCOMPARE(logFiles(folder.path()), (QStringList{copy2, copy3, savedName(5)}));
+        const QDateTime written = QFileInfo(folder.path() + "/" + savedName(5)).lastModified();
+        QCOMPARE(readNew(rig), QList<quint32>{});
+        QCOMPARE(QFileInfo(folder.path() + "/" + savedName(5)).lastModified(), written);
+        return;
+    }
+    if (scenario == 1) {
+        {
+            LoggerRig rig(SimLimiter::Kind::Limiter, folder.path());
+            addSessions(rig, {1, 2});
+            QVERIFY(rig.connect());
+            QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+            QCOMPARE(readNew(rig), (QList<quint32>{2, 1}));
+        }
+        // The program started again; the device has a third session now.
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path());
+        addSessions(rig, {1, 2, 3});
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QCOMPARE(readNew(rig), QList<quint32>{3});
+        QCOMPARE(logFiles(folder.path()), (QStringList{copy2, copy3, savedName(5)}));
+        // Each file still holds its own session: 40, 50 and 60 dots.
+        QStringList dots;
+        for (const QString &name : logFiles(folder.path())) {
+            Zippy::ZipArchive archive(QFile::encodeName(folder.path() + "/" + name).toStdString());
+            const std::string data = archive.GetEntry(kLogDataEntry).GetDataAsText();
+            dots.append(QString::number(std::count(data.begin(), data.end(), '{') / 2));
+        }
+        QCOMPARE(dots, (QStringList{"40", "60", "50"}));
+        return;
+    }
+    {
+        // Session 2, the open race, read alone.
+        LoggerRig rig(SimLimiter::Kind::Limiter, folder.path());
+        addSessions(rig, {2});
+        QVERIFY(rig.connect());
+        QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+        QCOMPARE(readNew(rig), QList<quint32>{2});
+        QCOMPARE(logFiles(folder.path()), QStringList{savedName(5, true)});
+    }
+    // Started again, with a device that now lists session 1 only.
+    LoggerRig rig(SimLimiter::Kind::Limiter, folder.path());
+    addSessions(rig, {1});
+    QVERIFY(rig.connect());
+    QVERIFY(rig.askSessions(child<QPushButton>(rig, "pbReadLogCount")));
+    QCOMPARE(readNew(rig), QList<quint32>{1});
+    QCOMPARE(logFiles(folder.path()), (QStringList{savedName(5), savedName(5, true)}));
+    const LogSession open = readLogMetadata(folder.path() + "/" + savedName(5, true));
+    QCOMPARE(open.header().head.dotsCount, kIncompleteDotsCount);
 }
 
 void tst_LoggerWidget::noAnswerEndsTheRead_data()
