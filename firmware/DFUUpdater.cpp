@@ -642,6 +642,14 @@ void DFUUpdater::writePacket(const QByteArray &packet)
     m_service->writeCharacteristic(m_packet, packet, QLowEnergyService::WriteWithoutResponse);
 }
 
+int DFUUpdater::linkPayload() const
+{
+    // An MTU the platform does not report counts as the smallest; one
+    // above what BLE allows cannot be true.
+    const int mtu = qBound(BleController::kDefaultMtu, m_controller ? m_controller->mtu() : 0, kMaxAttMtu);
+    return mtu - kAttWriteHeader;
+}
+
 uint32_t DFUUpdater::progressOf(uint32_t offset) const
 {
     const qsizetype length = m_image.data().size();
@@ -702,17 +710,17 @@ void DFUUpdater::sendData(ObjectType type, uint32_t offset)
                                  << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
         // The rest of the init packet in writes as long as the link carries;
         // the bootloader appends them to the one command object.
-        // An MTU the platform does not report counts as the smallest, 23.
-        const int mtu = qMax(m_controller ? m_controller->mtu() : 0, BleController::kDefaultMtu);
-        const qsizetype chunk = qMax(1, mtu - kAttWriteHeader);
+        const qsizetype chunk = linkPayload();
         for (qsizetype at = offset; at < data.size(); at += chunk)
             writePacket(data.mid(at, chunk));
     } else {
         setState(StateUploadMain);
         qCDebug(lcDfu).noquote() << "load main current firmware file"
                                  << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
-        // A packet never runs past the end of its data object.
+        // A packet fits one write of the link and never runs past the end
+        // of its data object.
         const uint32_t objectEnd = (offset / m_dataObjectSize + 1) * m_dataObjectSize;
-        writePacket(data.mid(offset, qMin(kPacketSize, objectEnd - offset)));
+        const uint32_t packet = qMin(kPacketSize, uint32_t(linkPayload()));
+        writePacket(data.mid(offset, qMin(packet, objectEnd - offset)));
     }
 }

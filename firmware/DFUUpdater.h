@@ -41,7 +41,8 @@ Q_DECLARE_METATYPE(StateM)
 // Uploads one firmware package into a device that runs its Secure DFU
 // bootloader: the init packet as one command object, then the image in data
 // objects of 4096 bytes (fewer when the bootloader takes less) sent as
-// 128-byte packets, every packet confirmed by the bootloader's CRC-32. Finds
+// packets of 128 bytes, fewer when one write of the link carries less (an
+// MTU below 131), every packet confirmed by the bootloader's CRC-32. Finds
 // the bootloader by scanning for the device's address plus one and talks to
 // it through a controller of its own. Once connected, every way the
 // transfer can stop ends in finished() (after updateStatus(10, 100)) or in
@@ -128,6 +129,8 @@ private:
     // A result code with its name, as error texts show it.
     static QString resultText(uint8_t result);
     uint32_t progressOf(uint32_t offset) const;
+    // Bytes of one write the link carries.
+    int linkPayload() const;
     QString characteristicName(const BleCharacteristic &characteristic) const;
 
     BleBackend *m_givenBackend = nullptr;

@@ -80,6 +80,8 @@ private slots:
     void failuresEndTheInstallation();
     void recoversADeviceStuckInItsBootloader();
     void resumedImageRefusedAtItsExecuteFails();
+    void installsOverTheSmallestMtu_data();
+    void installsOverTheSmallestMtu();
 
 private:
     // A package of an image of that size for that version, loaded.
@@ -451,6 +453,63 @@ void TestFirmwareInstaller::resumedImageRefusedAtItsExecuteFails()
     QVERIFY2(watch.outcomes.first() != QLatin1String("application"), "a refused image was reported as installed");
     QCOMPARE(int(watch.failedIn), int(Step::Transferring));
     QVERIFY(bootloader->activatedImage().isEmpty());
+}
+
+void TestFirmwareInstaller::installsOverTheSmallestMtu_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("update of a running device") << false;
+    QTest::newRow("recovery of a stuck bootloader") << true;
+}
+
+// An adapter that stays at the default MTU of 23 carries 20 bytes a write:
+// the update and the recovery go through all the same.
+void TestFirmwareInstaller::installsOverTheSmallestMtu()
+{
+    QFETCH(bool, recovery);
+    // The bootloaders take no more than the default MTU.
+    m_rig->radio.setBootloaderFactory([](SimPeripheral &device) -> SimPeripheralPtr {
+        std::shared_ptr<SimDfuBootloader> bootloader = SimDfu::bootloaderFor(device);
+        bootloader->setMaximumMtu(23);
+        return bootloader;
+    });
+    Firmware *firmware = package(0x0302, SimDfuInit::Application, 5000);
+    const QByteArray image = firmware->imageData();
+    std::shared_ptr<SimDfuBootloader> bootloader;
+    std::unique_ptr<FirmwareInstaller> recoverer;
+    FirmwareInstaller *installer = m_installer.get();
+    if (recovery) {
+        m_rig->radio.removePeripheral(kDevice);
+        bootloader = std::make_shared<SimDfuBootloader>(kBootloader);
+        bootloader->setMaximumMtu(23);
+        m_rig->radio.addPeripheral(bootloader);
+        recoverer = std::make_unique<FirmwareInstaller>(&m_rig->backend);
+        installer = recoverer.get();
+    } else {
+        QVERIFY(connectDevice());
+    }
+    Watch watch(*installer);
+    QList<int> packetSizes;
+    connect(&m_rig->radio, &SimRadio::traffic, this, [&](const SimAttEvent &event) {
+        if (event.kind == SimAttEvent::WriteWithoutResponse && event.characteristic == dfu::packetUuid())
+            packetSizes.append(int(event.value.size()));
+    });
+    if (recovery) {
+        QVERIFY(installer->choosePackage(firmware));
+        QVERIFY(installer->recover(QBluetoothDeviceInfo(kBootloader, QStringLiteral("DfuTarg"), 0)));
+    } else {
+        QVERIFY(installer->installPackage(firmware));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 60000);
+    QCOMPARE(watch.outcomes, QStringList{"application"});
+    QVERIFY(!packetSizes.isEmpty());
+    QCOMPARE(*std::max_element(packetSizes.cbegin(), packetSizes.cend()), 20);
+    if (recovery) {
+        QTRY_COMPARE(bootloader->activatedImage(), image);
+    } else {
+        QTRY_VERIFY(!m_limiter->isInBootloader());
+        QCOMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareInstaller)
