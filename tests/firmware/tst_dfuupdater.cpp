@@ -61,6 +61,8 @@ private slots:
     void fullTransfer_data();
     void fullTransfer();
     void directConnectionToStuckBootloader();
+    void failedConnectionsAreTriedAgain_data();
+    void failedConnectionsAreTriedAgain();
     void retryAfterLinkLoss_data();
     void retryAfterLinkLoss();
     void selectDecisions_data();
@@ -237,6 +239,61 @@ void TestDFUUpdater::directConnectionToStuckBootloader()
     QCOMPARE(sim.errors, QStringList());
     QTRY_COMPARE(sim.bootloader->activatedImage(), image);
     QCOMPARE(sim.bootloader->createdDataObjects(), (QList<uint32_t>{4096, 904}));
+}
+
+void TestDFUUpdater::failedConnectionsAreTriedAgain_data()
+{
+    QTest::addColumn<bool>("direct"); // as the recovery connects, or found by a scan
+    QTest::addColumn<int>("refused"); // connection attempts the bootloader refuses
+    QTest::addColumn<bool>("completes");
+
+    QTest::newRow("first attempt refused") << false << 1 << true;
+    QTest::newRow("three attempts refused") << false << 3 << true;
+    QTest::newRow("recovery, first attempt refused") << true << 1 << true;
+    QTest::newRow("every attempt refused") << false << 100 << false;
+}
+
+// At the edge of range a connection attempt fails and the next one works: a
+// failed connection is tried again before the update fails, and a failure
+// names the step it was in.
+void TestDFUUpdater::failedConnectionsAreTriedAgain()
+{
+    QFETCH(bool, direct);
+    QFETCH(int, refused);
+    QFETCH(bool, completes);
+
+    DfuSimFixture sim;
+    const QByteArray image = SimDfuPackage::image(5000, 17);
+    QVERIFY(sim.usePackage(image));
+    auto attempts = std::make_shared<int>(0);
+    sim.bootloader->addFaultFilter([attempts, refused](SimAttEvent &event) {
+        if (event.kind != SimAttEvent::Connect)
+            return SimFault::Pass;
+        return ++*attempts <= refused ? SimFault::Refuse : SimFault::Pass;
+    });
+    if (direct) {
+        sim.updater.reset();
+        sim.updater.connectToDevice(sim.bootloaderInfo());
+    } else {
+        sim.updater.startUpdate(DfuSimFixture::deviceAddress());
+    }
+    QVERIFY(sim.waitForEnd(60000));
+    if (completes) {
+        QCOMPARE(sim.errors, QStringList());
+        QCOMPARE(*attempts, refused + 1);
+        QTRY_COMPARE(sim.bootloader->activatedImage(), image);
+        return;
+    }
+    QCOMPARE(*attempts, DFUUpdater::kConnectAttempts);
+    QCOMPARE(sim.errors.size(), 1);
+    QVERIFY2(sim.errors.first().startsWith(QStringLiteral("Connection to the bootloader failed during \"Connect to "
+                                                          "the bootloader\" (4 attempts): ")),
+             qPrintable(sim.errors.first()));
+    QVERIFY(sim.statuses.isEmpty());
+    // Nothing follows.
+    sim.settle(60000);
+    QCOMPARE(*attempts, DFUUpdater::kConnectAttempts);
+    QCOMPARE(sim.errors.size(), 1);
 }
 
 void TestDFUUpdater::retryAfterLinkLoss_data()

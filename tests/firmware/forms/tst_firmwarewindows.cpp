@@ -127,6 +127,7 @@ private slots:
     void installWithoutSelectionDoesNothing();
     void downloadFailureKeepsTheTables_data();
     void downloadFailureKeepsTheTables();
+    void deviceLostWhileDownloadingIsShown();
     void wholeUpdateFromTheIndex();
     void bootloaderThenMain_data();
     void bootloaderThenMain();
@@ -482,6 +483,30 @@ void tst_FirmwareWindows::downloadFailureKeepsTheTables()
     QCOMPARE(m_restartCommands, 0);
 }
 
+void tst_FirmwareWindows::deviceLostWhileDownloadingIsShown()
+{
+    const QJsonObject entry = offer("main", "3.2", "15.03.2025", "slow-3.2.zip", 3000, 0x0302);
+    QFile written(m_dir.filePath(QStringLiteral("slow-3.2.zip")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    m_server.setResponse("/slow-3.2.zip", HttpsTestServer::Response{200, written.readAll(), 1500});
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({entry});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    ModalAnswerer<QMessageBox> boxes(clickButton(QMessageBox::Ok));
+
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QCOMPARE(tab.page.installer().step(), FirmwareInstaller::Step::Downloading);
+    m_limiter->setConnectable(false);
+    m_radio->dropLinks(kDevice);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 10000);
+    QCOMPARE(boxes.seen().first().section(QLatin1Char('|'), 1),
+             QStringLiteral("The connection to the device was lost while the firmware was downloading; nothing was "
+                            "installed. Connect to the device and try again."));
+    QVERIFY(!tab.page.installer().isRunning());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+    QCOMPARE(m_restartCommands, 0);
+}
+
 void tst_FirmwareWindows::wholeUpdateFromTheIndex()
 {
     const std::unique_ptr<WiredPage> wired =
@@ -670,7 +695,9 @@ void tst_FirmwareWindows::dfuFailureIsShown()
     QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 30000);
     QCOMPARE(boxes.seen().first().section(QLatin1Char('|'), 1),
-             QStringLiteral("The bootloader C0:11:22:33:45:00 was not found"));
+             QStringLiteral("The bootloader C0:11:22:33:45:00 was not found\n\nThe device now waits in its "
+                            "bootloader. To install firmware into it, choose \"Recover device\" in the \"Tools\" "
+                            "menu."));
     QVERIFY(child<QPushButton>(&page, "pbOpenFirmware")->isEnabled());
 }
 
