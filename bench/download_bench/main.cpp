@@ -19,6 +19,7 @@
 #include "FirmwareDownloader.h"
 #include "HttpsTestServer.h"
 #include "PackageBuilder.h"
+#include "StallMeter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,32 +57,6 @@ double peakMegabytes()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
-
-// The longest gap between two turns of the event loop while it lives.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-        m_clock.start();
-        m_timer.start();
-    }
-    void tick()
-    {
-        const qint64 now = m_clock.elapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    }
-    qint64 longest() { tick(); return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 void report(const QString &outcome, qint64 ms, qint64 stallMs)
 {

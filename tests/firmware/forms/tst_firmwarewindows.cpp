@@ -39,6 +39,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QHeaderView>
+#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -138,6 +140,9 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void recoveryDialogListsAndEnables();
+    void recoveryListInACrowd();
+    void recoveryListShowsNamesSafely_data();
+    void recoveryListShowsNamesSafely();
     void recoveryOfAStuckDevice();
     void recoveryGoesOnWhileTheDialogIsHidden();
     void recoveryOfARunningLimiter();
@@ -809,6 +814,61 @@ void tst_FirmwareWindows::recoveryDialogListsAndEnables()
     QCOMPARE(scan->text(), QStringLiteral("Stop scanning"));
     QCOMPARE(devices->rowCount(), 1);
     QVERIFY(dialog.installer().package());
+}
+
+// A crowded pit lane: every advertising device is listed once, by its
+// address, and the list's columns stay as wide as what they show.
+void tst_FirmwareWindows::recoveryListInACrowd()
+{
+    constexpr int kDevices = 3000;
+    for (int i = 0; i < kDevices; ++i) {
+        auto device = std::make_shared<SimPeripheral>(QBluetoothAddress(quint64(0xC0DE00000000ull + quint64(i))),
+                                                      QStringLiteral("DfuTarg-%1").arg(i));
+        device->setRssi(qint16(-40 - i % 50));
+        m_radio->addPeripheral(device);
+    }
+    FirmwareRecoveryDialog dialog;
+    dialog.show();
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), kDevices, 60000);
+    QSet<QString> rows;
+    for (int row = 0; row < devices->rowCount(); ++row)
+        rows.insert(devices->item(row, 0)->text());
+    QCOMPARE(rows.size(), kDevices);
+    QVERIFY(rows.contains(QStringLiteral("DfuTarg-2999 (C0:DE:00:00:0B:B7)")));
+    // The columns follow their contents, not later than a moment after.
+    QTRY_VERIFY(devices->horizontalHeader()->sectionSize(0)
+                >= devices->fontMetrics().horizontalAdvance(QStringLiteral("DfuTarg-2999 (C0:DE:00:00:0B:B7)")));
+}
+
+void tst_FirmwareWindows::recoveryListShowsNamesSafely_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QStringLiteral("DfuTarg") << QStringLiteral("DfuTarg");
+    QTest::newRow("newline and escape made visible")
+        << QStringLiteral("Dfu\nTarg\x1b[31m") << QStringLiteral("Dfu\uFFFDTarg\uFFFD[31m");
+    QTest::newRow("direction overrides dropped")
+        << QStringLiteral("\u202EgraTufD\u202C") << QStringLiteral("graTufD");
+    QTest::newRow("cut to 40 characters") << QString(300, QLatin1Char('W'))
+                                         << QString(39, QLatin1Char('W')) + QChar(0x2026);
+    QTest::newRow("unnamed") << QString() << QString();
+}
+
+void tst_FirmwareWindows::recoveryListShowsNamesSafely()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(firmwarewindows::shownDeviceName(name), shown);
+
+    FirmwareRecoveryDialog dialog;
+    QBluetoothDeviceInfo heard(kBootloader, name, 0);
+    heard.setRssi(-60);
+    dialog.onDeviceDiscovered(heard);
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QCOMPARE(devices->item(0, 0)->text(), QStringLiteral("%1 (C0:11:22:33:45:00)").arg(shown));
+    QTRY_VERIFY(devices->horizontalHeader()->sectionSize(0) < 600);
 }
 
 void tst_FirmwareWindows::recoveryOfAStuckDevice()
