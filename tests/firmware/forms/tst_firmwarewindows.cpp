@@ -130,6 +130,7 @@ private slots:
     void downloadFailureKeepsTheTables_data();
     void downloadFailureKeepsTheTables();
     void deviceLostWhileDownloadingIsShown();
+    void stalledServerLetsThePageTryAgain();
     void wholeUpdateFromTheIndex();
     void bootloaderThenMain_data();
     void bootloaderThenMain();
@@ -510,6 +511,61 @@ void tst_FirmwareWindows::deviceLostWhileDownloadingIsShown()
     QVERIFY(!tab.page.installer().isRunning());
     QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
     QCOMPARE(m_restartCommands, 0);
+}
+
+// A server that accepts TLS and then stalls: the index request and the
+// package download each end at their deadline, and "Refresh" and the
+// install buttons work again.
+void tst_FirmwareWindows::stalledServerLetsThePageTryAgain()
+{
+    using Stall = HttpsTestServer::Response::Stall;
+    const QJsonObject entry = offer("main", "3.2", "15.03.2025", "stalled-3.2.zip", 3000, 0x0302);
+    QFile written(m_dir.filePath(QStringLiteral("stalled-3.2.zip")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray package = written.readAll();
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({entry});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    const FirmwareDownloader::Deadlines quick{300, 300, 5000};
+    tab.downloader.setDeadlines(quick, quick);
+    QSignalSpy failed(&tab.downloader, &FirmwareDownloader::error);
+    ModalAnswerer<QMessageBox> boxes([this](QMessageBox *box) {
+        if (!m_limiter->isInBootloader() && m_limiter->firmwareVersionWord() == 0x0302)
+            box->accept();
+    });
+
+    // The package stalls in the middle: the install ends, the buttons are back.
+    HttpsTestServer::Response stalled{200, package};
+    stalled.stall = Stall::MidBody;
+    m_server.setResponse("/stalled-3.2.zip", stalled);
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QVERIFY(!tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(tab.downloader.errorString(),
+             QStringLiteral("Error loading firmware file: The update server sent nothing for 0.3 s."));
+    QVERIFY(tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+    QCOMPARE(m_restartCommands, 0);
+
+    // The index stalls after the handshake: "Not found", and Refresh again.
+    HttpsTestServer::Response silent{200, QByteArray("[]")};
+    silent.stall = Stall::BeforeReply;
+    m_server.setResponse("/upd-fw.json", silent);
+    QTest::mouseClick(child<QPushButton>(&tab.page, "pbRefreshFirmwareList"), Qt::LeftButton);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(tab.table("cbMainFirmware")->item(0, 0)->text(), QStringLiteral("Not found"));
+    serveIndex({entry});
+    m_server.setResponse("/stalled-3.2.zip", package);
+    QSignalSpy refreshed(&tab.downloader, &FirmwareDownloader::refreshFinished);
+    QTest::mouseClick(child<QPushButton>(&tab.page, "pbRefreshFirmwareList"), Qt::LeftButton);
+    QVERIFY(refreshed.wait(10000));
+    QCOMPARE(tab.table("cbMainFirmware")->item(0, 0)->text(), QStringLiteral("3.2"));
+
+    // The second try installs.
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 30000);
+    QVERIFY(boxes.seen().last().endsWith(QStringLiteral("Please reconnect to device.")));
+    QCOMPARE(failed.count(), 2);
 }
 
 void tst_FirmwareWindows::wholeUpdateFromTheIndex()
