@@ -12,6 +12,12 @@
 //                                            an index body of N bytes, sent
 //                                            as the client reads it
 //   download_bench download --bytes N        a package download of N bytes
+//   download_bench index --stall reply|body|headers
+//                                            a server that accepts TLS and
+//                                            then sends nothing, stops in the
+//                                            body or sends header lines for
+//                                            ever (ends at its deadline or
+//                                            the header bound)
 //
 // Goals: a 1 GB image and a 300 MB index are refused within a second and
 // 100 MB of peak memory; no input stalls the event loop for seconds.
@@ -203,6 +209,7 @@ int main(int argc, char *argv[])
     parser.addOption({"entries", "Valid entries of the index.", "count"});
     parser.addOption({"bytes", "Body size of the index or the package download.", "bytes"});
     parser.addOption({"no-length", "The index reply does not announce its length."});
+    parser.addOption({"stall", "Where the index server stalls: reply, body or headers.", "where"});
     parser.process(app);
     qInstallMessageHandler(countMessage);
 
@@ -212,6 +219,15 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("download"))
         return runDownload(parser.value("bytes").toLongLong());
     if (mode == QLatin1String("index")) {
+        if (parser.isSet("stall")) {
+            using Stall = HttpsTestServer::Response::Stall;
+            const QString where = parser.value("stall");
+            HttpsTestServer::Response response{200, QJsonDocument(QJsonArray{entry(1)}).toJson()};
+            response.stall = where == QLatin1String("reply")  ? Stall::BeforeReply
+                             : where == QLatin1String("body") ? Stall::MidBody
+                                                              : Stall::EndlessHeaders;
+            return runIndex(response);
+        }
         if (parser.isSet("entries")) {
             QJsonArray array;
             const int count = parser.value("entries").toInt();
