@@ -250,7 +250,9 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 
 void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
 {
-    if (!m_searching)
+    // A report of the bootloader while its transfer runs (or waits to try
+    // the link again) starts nothing new.
+    if (!m_searching || m_running)
         return;
     if (info.address().toString() == m_targetAddress) {
         m_bootloaderFound = true;
