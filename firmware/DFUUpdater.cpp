@@ -41,12 +41,18 @@ const char *enumName(Enum value)
 DFUUpdater::DFUUpdater(QObject *parent) : DFUUpdater(nullptr, parent) {}
 
 DFUUpdater::DFUUpdater(BleBackend *backend, QObject *parent)
-    : QObject(parent), m_givenBackend(backend), m_responseTimer(backend)
+    : QObject(parent), m_givenBackend(backend), m_responseTimer(backend), m_retryPause(backend)
 {
     qRegisterMetaType<StateM>();
     m_responseTimer.setSingleShot(true);
     m_responseTimer.setInterval(int(kResponseTimeout.count()));
     connect(&m_responseTimer, &BleTimer::timeout, this, &DFUUpdater::onResponseTimeout);
+    m_retryPause.setSingleShot(true);
+    m_retryPause.setInterval(kConnectRetryPauseMs);
+    connect(&m_retryPause, &BleTimer::timeout, this, [this] {
+        if (m_running)
+            openLink();
+    });
 }
 
 BleBackend *DFUUpdater::backend() const
@@ -139,36 +145,78 @@ void DFUUpdater::startUpdate(const QString &address)
 
 void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
 {
+    m_target = info;
+    m_connectAttempt = 0;
+    m_running = true;
+    m_restarted = false;
+    m_resumeExecute = false;
+    m_retryPause.stop();
+    openLink();
+}
+
+void DFUUpdater::dropController()
+{
     // A controller of an earlier attempt must neither keep the bootloader's
     // one link busy nor feed its signals into this attempt.
     if (m_controller) {
         m_controller->disconnect(this);
         m_controller->disconnectFromDevice();
         m_controller->deleteLater();
+        m_controller = nullptr;
     }
     if (m_service) {
         m_service->disconnect(this);
         m_service->deleteLater();
         m_service = nullptr;
     }
+}
+
+void DFUUpdater::openLink()
+{
+    dropController();
     m_controlPoint = BleCharacteristic();
     m_packet = BleCharacteristic();
-    m_running = true;
     m_prnSet = false;
-    m_restarted = false;
-    m_resumeExecute = false;
+    m_linkReady = false;
+    m_noBootloader = false;
     m_dataObjectSize = kDataObjectSize;
+    ++m_connectAttempt;
+    qCDebug(lcDfu) << "connecting to" << m_target.address().toString() << "attempt" << m_connectAttempt;
     // The time-out runs on the clock of the backend that carries the link.
     m_responseTimer.setBackend(backend());
+    m_retryPause.setBackend(backend());
     m_responseTimer.start();
 
-    m_controller = backend()->createCentral(info, this);
+    m_controller = backend()->createCentral(m_target, this);
     connect(m_controller, &BleController::serviceDiscovered, this, &DFUUpdater::onServiceDiscovered);
     connect(m_controller, &BleController::discoveryFinished, this, &DFUUpdater::onServiceDiscoveryFinished);
     connect(m_controller, &BleController::errorOccurred, this, &DFUUpdater::onControllerError);
     connect(m_controller, &BleController::connected, this, &DFUUpdater::onControllerConnected);
     connect(m_controller, &BleController::disconnected, this, &DFUUpdater::onControllerDisconnected);
     m_controller->connectToDevice();
+}
+
+void DFUUpdater::connectionFailed(const QString &reason)
+{
+    if (!m_running)
+        return;
+    qCWarning(lcDfu).noquote() << "connection attempt" << m_connectAttempt << "to the bootloader failed:" << reason;
+    if (m_connectAttempt < kConnectAttempts) {
+        dropController();
+        m_responseTimer.stop();
+        m_retryPause.start();
+        return;
+    }
+    dropController();
+    fail(tr("Connection to the bootloader failed during \"%1\" (%2 attempts): %3")
+             .arg(stepText())
+             .arg(m_connectAttempt)
+             .arg(reason));
+}
+
+QString DFUUpdater::stepText() const
+{
+    return m_linkReady ? stateText(m_state) : tr("Connect to the bootloader");
 }
 
 void DFUUpdater::reset()
@@ -180,6 +228,7 @@ void DFUUpdater::reset()
     m_state = StateSelectInit;
     m_running = false;
     m_responseTimer.stop();
+    m_retryPause.stop();
 }
 
 void DFUUpdater::setFirmware(Firmware *firmware)
@@ -201,7 +250,9 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 
 void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
 {
-    if (!m_searching)
+    // A report of the bootloader while its transfer runs (or waits to try
+    // the link again) starts nothing new.
+    if (!m_searching || m_running)
         return;
     if (info.address().toString() == m_targetAddress) {
         m_bootloaderFound = true;
@@ -281,6 +332,7 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
         failNotInBootloader();
         return;
     }
+    m_linkReady = true;
 
     const BleDescriptor notify = m_controlPoint.clientCharacteristicConfiguration();
     if (!notify.isValid())
@@ -293,6 +345,7 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
 void DFUUpdater::failNotInBootloader()
 {
     const QString device = m_controller->remoteAddress().toString();
+    m_noBootloader = true;
     fail(tr("%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.")
              .arg(device));
     // The link to a running device is of no use to anyone.
@@ -306,24 +359,34 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
     auto *controller = qobject_cast<BleController *>(sender());
     if (controller)
         qCWarning(lcDfu).noquote() << controller->errorString();
-    // A link that could not be made or was lost ends the transfer: nothing
-    // will answer on it.
-    if (controller && controller == m_controller)
-        fail(tr("Connection to the bootloader failed during \"%1\": %2")
-                 .arg(stateText(m_state), controller->errorString()));
+    if (!controller || controller != m_controller)
+        return;
+    // A link that could not be made is tried again; one that was lost ends
+    // the transfer: nothing will answer on it.
+    if (!m_linkReady)
+        connectionFailed(controller->errorString());
+    else
+        fail(tr("Connection to the bootloader failed during \"%1\": %2").arg(stepText(), controller->errorString()));
 }
 
 void DFUUpdater::onControllerDisconnected()
 {
     qCDebug(lcDfu) << "LowEnergy controller disconnected";
-    if (sender() == m_controller)
-        fail(tr("Connection to the bootloader lost during \"%1\"").arg(stateText(m_state)));
+    if (sender() != m_controller)
+        return;
+    if (!m_linkReady)
+        connectionFailed(tr("the link was lost"));
+    else
+        fail(tr("Connection to the bootloader lost during \"%1\"").arg(stepText()));
 }
 
 void DFUUpdater::onResponseTimeout()
 {
-    fail(tr("No answer from the bootloader within %1 s during \"%2\"")
-             .arg(QString::number(double(m_responseTimer.interval()) / 1000.0), stateText(m_state)));
+    const QString seconds = QString::number(double(m_responseTimer.interval()) / 1000.0);
+    if (!m_linkReady)
+        connectionFailed(tr("no link within %1 s").arg(seconds));
+    else
+        fail(tr("No answer from the bootloader within %1 s during \"%2\"").arg(seconds, stepText()));
 }
 
 // --- notifications ----------------------------------------------------------
@@ -642,6 +705,14 @@ void DFUUpdater::writePacket(const QByteArray &packet)
     m_service->writeCharacteristic(m_packet, packet, QLowEnergyService::WriteWithoutResponse);
 }
 
+int DFUUpdater::linkPayload() const
+{
+    // An MTU the platform does not report counts as the smallest; one
+    // above what BLE allows cannot be true.
+    const int mtu = qBound(BleController::kDefaultMtu, m_controller ? m_controller->mtu() : 0, kMaxAttMtu);
+    return mtu - kAttWriteHeader;
+}
+
 uint32_t DFUUpdater::progressOf(uint32_t offset) const
 {
     const qsizetype length = m_image.data().size();
@@ -702,17 +773,17 @@ void DFUUpdater::sendData(ObjectType type, uint32_t offset)
                                  << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
         // The rest of the init packet in writes as long as the link carries;
         // the bootloader appends them to the one command object.
-        // An MTU the platform does not report counts as the smallest, 23.
-        const int mtu = qMax(m_controller ? m_controller->mtu() : 0, BleController::kDefaultMtu);
-        const qsizetype chunk = qMax(1, mtu - kAttWriteHeader);
+        const qsizetype chunk = linkPayload();
         for (qsizetype at = offset; at < data.size(); at += chunk)
             writePacket(data.mid(at, chunk));
     } else {
         setState(StateUploadMain);
         qCDebug(lcDfu).noquote() << "load main current firmware file"
                                  << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
-        // A packet never runs past the end of its data object.
+        // A packet fits one write of the link and never runs past the end
+        // of its data object.
         const uint32_t objectEnd = (offset / m_dataObjectSize + 1) * m_dataObjectSize;
-        writePacket(data.mid(offset, qMin(kPacketSize, objectEnd - offset)));
+        const uint32_t packet = qMin(kPacketSize, uint32_t(linkPayload()));
+        writePacket(data.mid(offset, qMin(packet, objectEnd - offset)));
     }
 }

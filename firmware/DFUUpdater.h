@@ -41,12 +41,16 @@ Q_DECLARE_METATYPE(StateM)
 // Uploads one firmware package into a device that runs its Secure DFU
 // bootloader: the init packet as one command object, then the image in data
 // objects of 4096 bytes (fewer when the bootloader takes less) sent as
-// 128-byte packets, every packet confirmed by the bootloader's CRC-32. Finds
+// packets of 128 bytes, fewer when one write of the link carries less (an
+// MTU below 131), every packet confirmed by the bootloader's CRC-32. Finds
 // the bootloader by scanning for the device's address plus one and talks to
 // it through a controller of its own. Once connected, every way the
 // transfer can stop ends in finished() (after updateStatus(10, 100)) or in
 // error(): a refusal, a lost link, a device that is not in its bootloader,
 // or no answer within dfu::kResponseTimeout on the clock of the BLE backend.
+// A link to the bootloader that cannot be made (refused, lost or silent
+// before the DFU service is found) is tried again, kConnectAttempts in all;
+// a link lost later ends the transfer, which a new connectToDevice resumes.
 // updateStatus(10, 100) alone does not mean done: resuming a transfer whose
 // image the bootloader already holds reports it when the last Execute is
 // asked for, before the bootloader has taken the image.
@@ -55,6 +59,14 @@ class DFUUpdater : public QObject
     Q_OBJECT
 
 public:
+    // Attempts at a link to the bootloader before the update fails, and the
+    // pause between two. At the edge of range a connection attempt fails
+    // often and the next one mostly works (bluetoothd's
+    // "le-connection-abort-by-local"); a bootloader that really is gone
+    // fails within four attempts, each bounded by the response time-out.
+    static constexpr int kConnectAttempts = 4;
+    static constexpr int kConnectRetryPauseMs = 1000;
+
     // Talks through the process' BLE backend (BleBackend::instance()).
     explicit DFUUpdater(QObject *parent = nullptr);
     // Talks through backend, which must outlive this object (nullptr: the
@@ -74,6 +86,8 @@ public:
     Firmware *firmware() const { return m_firmware.get(); }
     // From connectToDevice until finished() or error().
     bool isRunning() const { return m_running; }
+    // The last transfer ended at a device that runs its application.
+    bool targetWasNoBootloader() const { return m_noBootloader; }
     // How long to wait for the bootloader's next answer (dfu::kResponseTimeout).
     void setResponseTimeout(std::chrono::milliseconds timeout);
 
@@ -125,9 +139,18 @@ private:
     // application, not its bootloader.
     void failNotInBootloader();
     void onResponseTimeout();
+    // One attempt at the link to m_target.
+    void openLink();
+    // An attempt at the link failed: the next one, or the end.
+    void connectionFailed(const QString &reason);
+    void dropController();
+    // The step the transfer is in, as failure texts name it.
+    QString stepText() const;
     // A result code with its name, as error texts show it.
     static QString resultText(uint8_t result);
     uint32_t progressOf(uint32_t offset) const;
+    // Bytes of one write the link carries.
+    int linkPayload() const;
     QString characteristicName(const BleCharacteristic &characteristic) const;
 
     BleBackend *m_givenBackend = nullptr;
@@ -160,6 +183,13 @@ private:
     // a bootloader that already executed it may have created the next one.
     bool m_resumeExecute = false;
     BleTimer m_responseTimer;
+    BleTimer m_retryPause;
+    // The bootloader of connectToDevice, the attempts at a link to it, and
+    // whether the link of this attempt reached the DFU service.
+    QBluetoothDeviceInfo m_target;
+    int m_connectAttempt = 0;
+    bool m_linkReady = false;
+    bool m_noBootloader = false;
 
     // The package's two blobs with the CRC of what the device confirmed.
     dfu::PrefixCrc m_init;

@@ -42,7 +42,8 @@ enum ResultCode : uint8_t {
     ResultExtendedError = 0x0B,
 };
 
-// Bytes of the image in one write to the packet characteristic.
+// Bytes of the image in one write to the packet characteristic, at most:
+// fewer when the link's MTU carries less.
 constexpr uint32_t kPacketSize = 128;
 // Largest data object the client creates; smaller when the bootloader's
 // Select reports a smaller maximum.
@@ -53,6 +54,8 @@ constexpr uint32_t kCommandObjectSizeNeeded = 1024;
 constexpr uint32_t kPacketReceiptInterval = 1;
 // Bytes of an ATT write that are not payload (opcode and handle).
 constexpr int kAttWriteHeader = 3;
+// The largest ATT MTU BLE allows.
+constexpr int kMaxAttMtu = 517;
 // The longest the client waits for the bootloader's next answer. A working
 // link, however slow, answers far sooner: the longest step of a real
 // bootloader (erasing a page on Create, checking the whole image on the

@@ -9,9 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslError>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -19,20 +16,6 @@
 #include <utility>
 
 namespace {
-
-// Which request a reply answers. The manager's finished signal follows the
-// last request started, so a reply of the other kind that is still running
-// is handed over to its own handler.
-const char *const kRequestKind = "firmwareRequestKind";
-enum RequestKind { IndexRequest = 1, PackageRequest = 2 };
-// Set on a reply that was cut off for its size: the text to report.
-const char *const kRefusedText = "firmwareRefusedText";
-
-RequestKind requestKind(const QNetworkReply *reply, RequestKind fallback)
-{
-    const QVariant kind = reply->property(kRequestKind);
-    return kind.isValid() ? static_cast<RequestKind>(kind.toInt()) : fallback;
-}
 
 // "major.minor[.anything]": the first two parts as decimal numbers (a part
 // that is no number counts 0); fewer than two parts is no version.
@@ -65,19 +48,17 @@ QUrl FirmwareDownloader::indexUrl()
     return QUrl(QStringLiteral("https://%1/upd-fw.json").arg(server));
 }
 
-FirmwareDownloader::FirmwareDownloader(QObject *parent)
-    : QObject(parent)
-    , m_manager(this)
+FirmwareDownloader::FirmwareDownloader(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<Firmware *>();
-    // A certificate that does not verify ends the request; the reply then
-    // finishes with an error and is reported like any failed request.
-    connect(&m_manager, &QNetworkAccessManager::sslErrors, this,
-            [](QNetworkReply *reply, const QList<QSslError> &errors) {
-                for (const QSslError &e : errors)
-                    qCWarning(lcFwDownload) << "TLS error:" << e.errorString() << reply->url().host();
-                reply->abort();
-            });
+}
+
+FirmwareDownloader::~FirmwareDownloader() = default;
+
+void FirmwareDownloader::setDeadlines(const Deadlines &index, const Deadlines &package)
+{
+    m_indexDeadlines = index;
+    m_packageDeadlines = package;
 }
 
 void FirmwareDownloader::refresh()
@@ -87,64 +68,23 @@ void FirmwareDownloader::refresh()
     m_indexState = IndexRequested;
     m_firmwareList.clear();
 
-    disconnect(&m_manager, &QNetworkAccessManager::finished, this, &FirmwareDownloader::downloadRequestFinished);
-    connect(&m_manager, &QNetworkAccessManager::finished, this, &FirmwareDownloader::refreshRequestFinished,
-            Qt::UniqueConnection);
-    QNetworkReply *reply = m_manager.get(QNetworkRequest(indexUrl()));
-    reply->setProperty(kRequestKind, IndexRequest);
-    limitSize(reply, kMaxIndexSize);
+    auto *request = new HttpsRequest(indexUrl(), kMaxIndexSize, m_indexDeadlines, this);
+    connect(request, &HttpsRequest::finished, this, [this, request] { onIndexFinished(request); });
+    request->start();
 }
 
 void FirmwareDownloader::download(const FirmwareInfo &info, QObject *requester)
 {
     m_currentDownload = info;
-
-    disconnect(&m_manager, &QNetworkAccessManager::finished, this, &FirmwareDownloader::refreshRequestFinished);
-    connect(&m_manager, &QNetworkAccessManager::finished, this, &FirmwareDownloader::downloadRequestFinished,
-            Qt::UniqueConnection);
-    QNetworkReply *reply = m_manager.get(QNetworkRequest(QUrl(info.url, QUrl::TolerantMode)));
-    reply->setProperty(kRequestKind, PackageRequest);
-    m_downloads.insert(reply, PendingDownload{info, requester, requester != nullptr});
-    limitSize(reply, Firmware::kMaxPackageSize);
-}
-
-void FirmwareDownloader::limitSize(QNetworkReply *reply, qint64 limit)
-{
-    // The body is taken as it arrives, and the network layer holds little
-    // of it before that: a body that does not announce its length is cut
-    // off one byte past the limit, whatever the server goes on sending.
-    reply->setReadBufferSize(kReadBufferSize);
-    const auto refuse = [reply, limit](qint64 size) {
-        if (size <= limit || reply->property(kRefusedText).isValid())
-            return;
-        const bool index = reply->property(kRequestKind).toInt() == IndexRequest;
-        qCWarning(lcFwDownload) << (index ? "update index" : "package") << "cut off at" << size << "bytes, limit"
-                                << limit;
-        reply->setProperty(kRefusedText,
-                           index ? tr("Update index refused: the server sent more than %1 bytes.").arg(limit)
-                                 : tr("Firmware file refused: the server sent more than %1 bytes.").arg(limit));
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, refuse] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid())
-            refuse(length.toLongLong());
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, limit, refuse] {
-        if (reply->property(kRefusedText).isValid())
-            return;
-        QByteArray &body = m_bodies[reply];
-        body += reply->read(limit + 1 - body.size());
-        refuse(body.size());
-    });
-}
-
-QByteArray FirmwareDownloader::takeBody(QNetworkReply *reply, qint64 limit)
-{
-    QByteArray body = m_bodies.take(reply);
-    if (body.size() <= limit)
-        body += reply->read(limit + 1 - body.size());
-    return body;
+    const QUrl url(info.url, QUrl::TolerantMode);
+    auto *request = new HttpsRequest(url, Firmware::kMaxPackageSize, m_packageDeadlines, this);
+    m_downloads.insert(request, PendingDownload{info, requester, requester != nullptr});
+    connect(request, &HttpsRequest::finished, this, [this, request] { onDownloadFinished(request); });
+    // A package at any other address (http, file, no scheme) is never
+    // opened: the request refuses it and finishes from the event loop.
+    if (!HttpsRequest::isHttps(url))
+        qCWarning(lcFwDownload).noquote() << "package refused:" << info.url << "is not an HTTPS address";
+    request->start();
 }
 
 void FirmwareDownloader::fail(const QString &text)
@@ -161,30 +101,30 @@ void FirmwareDownloader::failIndex(const QString &text)
     emit refreshFailed();
 }
 
-void FirmwareDownloader::failDownload(QNetworkReply *reply, const QString &text)
+void FirmwareDownloader::failDownload(HttpsRequest *request, const QString &text)
 {
-    const PendingDownload pending = m_downloads.take(reply);
+    const PendingDownload pending = m_downloads.take(request);
     fail(text);
     emit downloadFailed(text, pending.requester);
 }
 
-void FirmwareDownloader::refreshRequestFinished(QNetworkReply *reply)
+void FirmwareDownloader::onIndexFinished(HttpsRequest *request)
 {
-    if (requestKind(reply, IndexRequest) != IndexRequest) {
-        downloadRequestFinished(reply);
+    request->deleteLater();
+    if (request->bodyTooLarge()) {
+        qCWarning(lcFwDownload) << "update index cut off, limit" << kMaxIndexSize;
+        failIndex(tr("Update index refused: the server sent more than %1 bytes.").arg(kMaxIndexSize));
         return;
     }
-    reply->deleteLater();
-    QByteArray body = takeBody(reply, kMaxIndexSize);
+    if (!request->errorString().isEmpty()) {
+        failIndex(request->errorString());
+        return;
+    }
+    readIndex(request->body());
+}
 
-    if (const QVariant refused = reply->property(kRefusedText); refused.isValid()) {
-        failIndex(refused.toString());
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        failIndex(reply->errorString());
-        return;
-    }
+void FirmwareDownloader::readIndex(const QByteArray &body)
+{
     if (body.size() > kMaxIndexSize) {
         failIndex(tr("Update index refused: the server sent more than %1 bytes.").arg(kMaxIndexSize));
         return;
@@ -192,7 +132,7 @@ void FirmwareDownloader::refreshRequestFinished(QNetworkReply *reply)
 
     // The index is logged by its size and entry count: its body may be
     // anything a server sends.
-    m_lastReply = std::move(body);
+    m_lastReply = body;
     qCDebug(lcFwDownload).noquote() << QStringLiteral("response: ") + QString::number(m_lastReply.size());
 
     QJsonParseError parseError;
@@ -243,6 +183,9 @@ void FirmwareDownloader::parseIndex(const QJsonArray &array)
         info.description = object.value(QLatin1String("description")).toString().trimmed();
         info.name = object.value(QLatin1String("name")).toString();
         info.url = object.value(QLatin1String("url")).toString();
+        if (!HttpsRequest::isHttps(QUrl(info.url, QUrl::TolerantMode)))
+            qCWarning(lcFwDownload).noquote() << "entry" << i << "names a package at" << info.url
+                                              << ", which is not an HTTPS address: it will not be fetched";
         info.hash = QByteArray::fromHex(object.value(QLatin1String("hash")).toString().toLatin1());
 
         const auto readVersion = [&object](const char *key, const char *failure, QVersionNumber &version) {
@@ -270,29 +213,26 @@ void FirmwareDownloader::parseIndex(const QJsonArray &array)
     }
 }
 
-void FirmwareDownloader::downloadRequestFinished(QNetworkReply *reply)
+void FirmwareDownloader::onDownloadFinished(HttpsRequest *request)
 {
-    if (requestKind(reply, PackageRequest) != PackageRequest) {
-        refreshRequestFinished(reply);
-        return;
-    }
-    reply->deleteLater();
-    const QByteArray body = takeBody(reply, Firmware::kMaxPackageSize);
-    // A reply without a record of its own (handed in directly) is checked
-    // against the entry last asked for.
-    const PendingDownload pending = m_downloads.value(reply, PendingDownload{m_currentDownload, nullptr, false});
+    request->deleteLater();
+    const QByteArray body = request->body();
+    const PendingDownload pending = m_downloads.value(request);
 
-    if (const QVariant refused = reply->property(kRefusedText); refused.isValid()) {
-        failDownload(reply, refused.toString());
+    if (request->refusedScheme()) {
+        failDownload(request, tr("Firmware file refused: the update index names it at %1, which is not an HTTPS "
+                                 "address.")
+                                  .arg(pending.info.url));
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        failDownload(reply, tr("Error loading firmware file: %1").arg(reply->errorString()));
+    if (request->bodyTooLarge()) {
+        qCWarning(lcFwDownload) << "package cut off, limit" << Firmware::kMaxPackageSize;
+        failDownload(request, tr("Firmware file refused: the server sent more than %1 bytes.")
+                                  .arg(Firmware::kMaxPackageSize));
         return;
     }
-    if (body.size() > Firmware::kMaxPackageSize) {
-        failDownload(reply, tr("Firmware file refused: the server sent more than %1 bytes.")
-                                .arg(Firmware::kMaxPackageSize));
+    if (!request->errorString().isEmpty()) {
+        failDownload(request, tr("Error loading firmware file: %1").arg(request->errorString()));
         return;
     }
 
@@ -301,39 +241,32 @@ void FirmwareDownloader::downloadRequestFinished(QNetworkReply *reply)
     QTemporaryFile file(folder + QStringLiteral("/firmware-XXXXXX.zip"));
     const QString cannotSave = tr("Cannot save firmware file, please download it manually");
     if (!QDir().mkpath(folder) || !file.open()) {
-        failDownload(reply, cannotSave);
+        failDownload(request, cannotSave);
         return;
     }
     qCDebug(lcFwDownload) << "saved at" << file.fileName();
 
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha1) != pending.info.hash) {
-        failDownload(reply, tr("Firmware file corrupted, can't update"));
+        failDownload(request, tr("Firmware file corrupted, can't update"));
         return;
     }
     if (file.write(body) != body.size() || !file.flush()) {
-        failDownload(reply, cannotSave);
+        failDownload(request, cannotSave);
         return;
     }
     file.close();
 
     auto *firmware = new Firmware(file.fileName());
     if (!firmware->isLoaded()) {
-        failDownload(reply, firmware->statusText());
+        failDownload(request, firmware->statusText());
         delete firmware;
         return;
     }
-    m_downloads.remove(reply);
+    m_downloads.remove(request);
     if (pending.hasRequester && !pending.requester) {
         qCDebug(lcFwDownload) << "the window that asked for" << pending.info.name << "is gone; package dropped";
         delete firmware;
         return;
     }
     emit downloadFinished(firmware, pending.requester);
-}
-
-void FirmwareDownloader::sslError(QNetworkReply *reply)
-{
-    m_indexState = NoIndex;
-    m_errorString = reply->errorString();
-    emit error();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FirmwareInfo.h"
+#include "HttpsRequest.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,13 +13,14 @@
 
 class Firmware;
 class QJsonArray;
-class QNetworkReply;
 
 // Fetches the update index "/upd-fw.json" from the update server over HTTPS,
 // keeps its entries, and downloads, verifies and loads a chosen package.
 // One downloader serves every device tab: each download carries its entry
 // and the object that asked for it, so downloads of two tabs neither mix
-// their packages nor check one against the other's hash.
+// their packages nor check one against the other's hash. Every transfer
+// has deadlines and size bounds (HttpsRequest); packages come only from
+// HTTPS addresses.
 class FirmwareDownloader : public QObject
 {
     Q_OBJECT
@@ -47,9 +48,26 @@ public:
     static constexpr qint64 kMaxIndexSize = 1 << 20;
     static constexpr qsizetype kMaxIndexEntries = 2048;
 
+    // The deadlines of a transfer. The slowest link a racer may update from
+    // is taken as 16 KiB/s (mobile data at the edge of coverage); a server
+    // that answers at all does so within seconds, and TCP itself retries a
+    // lost segment within about 30 s. So: 30 s to the first byte and 30 s
+    // of silence at most; the whole index (a few KiB, at most 1 MiB: 64 s
+    // at that rate) within 2 minutes, the whole package (at most 4 MiB:
+    // 256 s) within 5 minutes.
+    using Deadlines = HttpsDeadlines;
+    static constexpr Deadlines kIndexDeadlines{30000, 30000, 120000};
+    static constexpr Deadlines kPackageDeadlines{30000, 30000, 300000};
+
     explicit FirmwareDownloader(QObject *parent = nullptr);
+    ~FirmwareDownloader() override;
+
+    // Other deadlines for the requests started from now on (tests).
+    void setDeadlines(const Deadlines &index, const Deadlines &package);
 
     void refresh();
+    // Reads body as the update server's answer to the index request.
+    void readIndex(const QByteArray &body);
     // Downloads the entry's package. The package of a download with a
     // requester is that requester's alone (see downloadFinished); when the
     // requester is gone by then, the package is dropped.
@@ -72,24 +90,13 @@ signals:
     // A download failed (also signalled by error()).
     void downloadFailed(const QString &message, QObject *requester);
 
-public slots:
-    void refreshRequestFinished(QNetworkReply *reply);
-    void downloadRequestFinished(QNetworkReply *reply);
-    void sslError(QNetworkReply *reply);
-
 private:
+    void onIndexFinished(HttpsRequest *request);
+    void onDownloadFinished(HttpsRequest *request);
     void fail(const QString &text);
     void failIndex(const QString &text);
-    void failDownload(QNetworkReply *reply, const QString &text);
+    void failDownload(HttpsRequest *request, const QString &text);
     void parseIndex(const QJsonArray &array);
-    // Takes the reply's body as it arrives and cuts the reply off once it
-    // announces or delivers more than limit.
-    void limitSize(QNetworkReply *reply, qint64 limit);
-    // What the reply delivered, at most limit + 1 bytes.
-    QByteArray takeBody(QNetworkReply *reply, qint64 limit);
-
-    // What the network layer holds of a reply before it is read.
-    static constexpr qint64 kReadBufferSize = 64 * 1024;
 
     // What a package download was asked for.
     struct PendingDownload
@@ -99,13 +106,12 @@ private:
         bool hasRequester = false;
     };
 
-    QNetworkAccessManager m_manager;
     QString m_errorString;
     QByteArray m_lastReply;
     int32_t m_indexState = NoIndex;
     FirmwareInfo m_currentDownload;
     QList<FirmwareInfo> m_firmwareList;
-    QHash<QNetworkReply *, PendingDownload> m_downloads;
-    // The bodies of the running replies, as far as they have arrived.
-    QHash<QNetworkReply *, QByteArray> m_bodies;
+    QHash<HttpsRequest *, PendingDownload> m_downloads;
+    Deadlines m_indexDeadlines = kIndexDeadlines;
+    Deadlines m_packageDeadlines = kPackageDeadlines;
 };

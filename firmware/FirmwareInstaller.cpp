@@ -54,6 +54,10 @@ void FirmwareInstaller::setDevice(std::shared_ptr<LimiterDevice> device)
     });
     connect(d, &LimiterDevice::loggerServiceDiscovered, this, &FirmwareInstaller::onDeviceSetUp);
     connect(d, &LimiterDevice::enteredDFUMode, this, &FirmwareInstaller::onDfuModeEntered);
+    connect(d, &LimiterDevice::enterDFUModeRefused, this, [this](int result) {
+        if (m_step == Step::RestartingDevice)
+            fail(tr("The device refused the restart into its bootloader (code %1).").arg(result));
+    });
     connect(d, &LimiterDevice::writeFailed, this, [this](const QBluetoothUuid &characteristic) {
         if (m_step == Step::RestartingDevice
             && characteristic == DeviceProtocol::dfuUuid(DeviceProtocol::kDfuButtonlessId))
@@ -104,6 +108,11 @@ void FirmwareInstaller::setStep(Step step)
     if (step == m_step)
         return;
     qCDebug(lcFwInstall) << "step" << step;
+    if (m_step == Step::Idle)
+        m_downloaderFailed = false;
+    // A download left behind is dropped when its package arrives.
+    if (m_step == Step::Downloading && m_ticket)
+        m_ticket->deleteLater();
     m_step = step;
     if (step == Step::Idle) {
         m_deadline.stop();
@@ -124,7 +133,22 @@ void FirmwareInstaller::fail(const QString &message)
     qCWarning(lcFwInstall).noquote() << "installation failed during" << step << ":" << message;
     m_awaitReturn = false;
     setStep(Step::Idle);
-    emit failed(step, message);
+    QString text = message;
+    // A transfer that failed leaves the device in its bootloader: say where
+    // the way out is.
+    if (step == Step::Transferring && !m_updater.targetWasNoBootloader()) {
+        text += QStringLiteral("\n\n")
+                + (recovering() ? tr("The device still waits in its bootloader. Choose it in the list and press "
+                                     "\"Recover\" to try again.")
+                                : tr("The device now waits in its bootloader. To install firmware into it, choose "
+                                     "\"Recover device\" in the \"Tools\" menu."));
+    }
+    emit failed(step, text);
+}
+
+bool FirmwareInstaller::recovering() const
+{
+    return !m_bootloader.address().isNull();
 }
 
 // --- into a running device ------------------------------------------------------
@@ -140,9 +164,15 @@ bool FirmwareInstaller::installEntry(const FirmwareInfo &entry)
     }
     m_bootloaderInstalled = false;
     qCInfo(lcFwInstall) << "downloading" << entry.name << entry.firmwareVersion.toString();
-    setStep(Step::Downloading);
-    m_downloader->download(entry, this);
+    download(entry);
     return true;
+}
+
+void FirmwareInstaller::download(const FirmwareInfo &entry)
+{
+    setStep(Step::Downloading);
+    m_ticket = new QObject(this);
+    m_downloader->download(entry, m_ticket);
 }
 
 bool FirmwareInstaller::installMainAfterBootloader(const FirmwareInfo &entry)
@@ -155,8 +185,7 @@ bool FirmwareInstaller::installMainAfterBootloader(const FirmwareInfo &entry)
     m_awaitReturn = true;
     qCInfo(lcFwInstall) << "downloading the main firmware" << entry.firmwareVersion.toString()
                         << "after the bootloader";
-    setStep(Step::Downloading);
-    m_downloader->download(entry, this);
+    download(entry);
     return true;
 }
 
@@ -179,9 +208,9 @@ bool FirmwareInstaller::installPackage(Firmware *package)
 
 void FirmwareInstaller::onDownloadFinished(Firmware *firmware, QObject *requester)
 {
-    if (requester != this)
+    if (!requester || requester->parent() != this)
         return;
-    if (m_step != Step::Downloading) {
+    if (m_step != Step::Downloading || requester != m_ticket) {
         delete firmware;
         return;
     }
@@ -191,8 +220,10 @@ void FirmwareInstaller::onDownloadFinished(Firmware *firmware, QObject *requeste
 
 void FirmwareInstaller::onDownloadFailed(const QString &message, QObject *requester)
 {
-    if (requester == this && m_step == Step::Downloading)
-        fail(message);
+    if (!requester || requester != m_ticket || m_step != Step::Downloading)
+        return;
+    m_downloaderFailed = true;
+    fail(message);
 }
 
 void FirmwareInstaller::startOnDevice(Firmware *package)
@@ -204,8 +235,9 @@ void FirmwareInstaller::startOnDevice(Firmware *package)
     } else if (m_awaitReturn) {
         waitForDevice();
     } else {
-        // The device went while the package was on its way.
-        fail(deviceProblem());
+        // The device went while the package was on its way and is not back.
+        fail(tr("The connection to the device was lost while the firmware was downloading; nothing was installed. "
+                "Connect to the device and try again."));
     }
 }
 
@@ -250,8 +282,11 @@ void FirmwareInstaller::reconnect()
 
 void FirmwareInstaller::onDeviceStatus(int status)
 {
-    if (status != LimiterServicesDiscovered)
+    if (status != LimiterServicesDiscovered) {
+        if (m_deviceReady && m_step == Step::Downloading)
+            qCInfo(lcFwInstall) << "the device was lost while the package downloads";
         m_deviceReady = false;
+    }
     if (m_step == Step::WaitingForDevice && status == LimiterError)
         startTimer(m_reconnectPause, kReconnectPauseMs);
 }

@@ -103,6 +103,9 @@ public:
     uint32_t progress() const { return m_progress; }
     // The device it installs into, as the user knows it: name and address.
     QString targetName() const;
+    // The last failure was the downloader's own (which the main window
+    // shows).
+    bool failureIsTheDownloaders() const { return m_downloaderFailed; }
 
 signals:
     void stepChanged(FirmwareInstaller::Step step);
@@ -116,11 +119,14 @@ signals:
 private:
     BleBackend *backend() const;
     bool refuseWhileRunning(const char *what);
+    // The installation goes straight to a bootloader the user picked.
+    bool recovering() const;
     void setStep(Step step);
     void startTimer(BleTimer &timer, int milliseconds);
     // Ends the installation with failed().
     void fail(const QString &message);
     void startOnDevice(Firmware *package);
+    void download(const FirmwareInfo &entry);
     void sendRestart();
     void waitForDevice();
     void reconnect();
@@ -146,6 +152,10 @@ private:
     bool m_bootloaderInstalled = false;
     // Waiting for the device's return is allowed for this installation.
     bool m_awaitReturn = false;
+    bool m_downloaderFailed = false;
+    // The requester of the running download: a package of an earlier,
+    // abandoned download is not this installation's.
+    QPointer<QObject> m_ticket;
     QBluetoothDeviceInfo m_bootloader;
     int m_state = -1;
     uint32_t m_progress = 0;

@@ -77,6 +77,7 @@ void LimiterDevice::makeServices()
     connect(m_settings, &SettingsService::timingTableUpdated, this, &LimiterDevice::timingTableUpdated);
     connect(m_terminal, &TerminalService::terminalDataReceived, this, &LimiterDevice::terminalDataReceived);
     connect(m_dfu, &DfuButtonlessService::enteredDFUMode, this, &LimiterDevice::enteredDFUMode);
+    connect(m_dfu, &DfuButtonlessService::enterDFUModeRefused, this, &LimiterDevice::enterDFUModeRefused);
     connect(m_logger, &LoggerService::loggerServiceDiscovered, this, &LimiterDevice::loggerServiceDiscovered);
     connect(m_logger, &LoggerService::logDataReceived, this, &LimiterDevice::logDataReceived);
     connect(m_logger, &LoggerService::logReadStatusReceived, this, &LimiterDevice::logReadStatusReceived);

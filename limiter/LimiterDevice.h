@@ -148,6 +148,8 @@ signals:
     void motorDriveSettingsUpdated();
     void timingTableUpdated();
     void enteredDFUMode();
+    // The device answered the restart command with a failure code.
+    void enterDFUModeRefused(int result);
     void loggerServiceDiscovered();
     void logDataReceived(QByteArray data);
     void logReadStatusReceived(s_LogReadStatus status);

@@ -12,6 +12,12 @@
 //                                            an index body of N bytes, sent
 //                                            as the client reads it
 //   download_bench download --bytes N        a package download of N bytes
+//   download_bench index --stall reply|body|headers
+//                                            a server that accepts TLS and
+//                                            then sends nothing, stops in the
+//                                            body or sends header lines for
+//                                            ever (ends at its deadline or
+//                                            the header bound)
 //
 // Goals: a 1 GB image and a 300 MB index are refused within a second and
 // 100 MB of peak memory; no input stalls the event loop for seconds.
@@ -19,6 +25,7 @@
 #include "FirmwareDownloader.h"
 #include "HttpsTestServer.h"
 #include "PackageBuilder.h"
+#include "StallMeter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,32 +63,6 @@ double peakMegabytes()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
-
-// The longest gap between two turns of the event loop while it lives.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-        m_clock.start();
-        m_timer.start();
-    }
-    void tick()
-    {
-        const qint64 now = m_clock.elapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    }
-    qint64 longest() { tick(); return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 void report(const QString &outcome, qint64 ms, qint64 stallMs)
 {
@@ -228,6 +209,7 @@ int main(int argc, char *argv[])
     parser.addOption({"entries", "Valid entries of the index.", "count"});
     parser.addOption({"bytes", "Body size of the index or the package download.", "bytes"});
     parser.addOption({"no-length", "The index reply does not announce its length."});
+    parser.addOption({"stall", "Where the index server stalls: reply, body or headers.", "where"});
     parser.process(app);
     qInstallMessageHandler(countMessage);
 
@@ -237,6 +219,15 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("download"))
         return runDownload(parser.value("bytes").toLongLong());
     if (mode == QLatin1String("index")) {
+        if (parser.isSet("stall")) {
+            using Stall = HttpsTestServer::Response::Stall;
+            const QString where = parser.value("stall");
+            HttpsTestServer::Response response{200, QJsonDocument(QJsonArray{entry(1)}).toJson()};
+            response.stall = where == QLatin1String("reply")  ? Stall::BeforeReply
+                             : where == QLatin1String("body") ? Stall::MidBody
+                                                              : Stall::EndlessHeaders;
+            return runIndex(response);
+        }
         if (parser.isSet("entries")) {
             QJsonArray array;
             const int count = parser.value("entries").toInt();

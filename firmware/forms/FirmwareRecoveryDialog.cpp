@@ -8,8 +8,15 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QShowEvent>
+
+namespace {
+// At most four column sizings a second, however many devices come.
+constexpr int kSizeColumnsMs = 250;
+constexpr int kSizedRows = 200;
+} // namespace
 
 FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::FirmwareRecoveryDialog), m_agent(BleBackend::instance()->createDeviceDiscovery())
@@ -28,6 +35,13 @@ FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
     connect(&m_installer, &FirmwareInstaller::finished, this, &FirmwareRecoveryDialog::onFinished);
     connect(&m_installer, &FirmwareInstaller::failed, this,
             [this](FirmwareInstaller::Step, const QString &message) { errorMessage(message); });
+
+    m_sizeColumns.setSingleShot(true);
+    m_sizeColumns.setInterval(kSizeColumnsMs);
+    connect(&m_sizeColumns, &QTimer::timeout, ui->lwDevices, &QTableWidget::resizeColumnsToContents);
+    // Sizing measures the rows shown and a few hundred more, not thousands:
+    // the names are cut to a few dozen characters.
+    ui->lwDevices->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
 
     ui->pbRecover->setEnabled(false);
     ui->lwDevices->setColumnCount(2);
@@ -75,16 +89,17 @@ void FirmwareRecoveryDialog::onDeviceDiscovered(const QBluetoothDeviceInfo &info
     if (info.rssi() == 0)
         return;
     const QString address = info.address().toString();
-    for (const QBluetoothDeviceInfo &listed : std::as_const(m_devices)) {
-        if (listed == info || listed.address().toString() == address)
-            return;
-    }
-    m_devices.append(info);
+    if (m_rows.contains(address))
+        return;
     const int row = ui->lwDevices->rowCount();
+    m_rows.insert(address, row);
+    m_devices.append(info);
     ui->lwDevices->insertRow(row);
-    ui->lwDevices->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(info.name(), address)));
+    ui->lwDevices->setItem(
+        row, 0, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(firmwarewindows::shownDeviceName(info.name()), address)));
     ui->lwDevices->setItem(row, 1, new QTableWidgetItem(tr("%1dBi").arg(info.rssi())));
-    ui->lwDevices->resizeColumnsToContents();
+    if (!m_sizeColumns.isActive())
+        m_sizeColumns.start();
 }
 
 void FirmwareRecoveryDialog::onDeviceSelected(QTableWidgetItem *, QTableWidgetItem *)

@@ -4,7 +4,9 @@
 
 #include <QBluetoothDeviceInfo>
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QTimer>
 
 #include <memory>
 
@@ -19,7 +21,10 @@ class QTableWidgetItem;
 // recovery its FirmwareInstaller makes, straight to the picked device.
 // Closing the dialog hides it; a recovery goes on meanwhile and the dialog,
 // shown again, shows where it stands. While a recovery runs, neither
-// another package nor another device can be chosen.
+// another package nor another device can be chosen. A crowded pit lane
+// lists thousands of devices: a row is found by its address, the columns
+// are sized at most four times a second, and names are shown as
+// firmwarewindows::shownDeviceName makes them.
 class FirmwareRecoveryDialog : public QDialog
 {
     Q_OBJECT
@@ -57,6 +62,10 @@ private:
     std::unique_ptr<BleDeviceDiscovery> m_agent;
     FirmwareInstaller m_installer{this};
     QList<QBluetoothDeviceInfo> m_devices;
+    // The row of each listed address.
+    QHash<QString, int> m_rows;
+    // Sizes the columns a moment after rows came, not per row.
+    QTimer m_sizeColumns;
     // The chosen package's file, as the file label shows it.
     QString m_packagePath;
     bool m_scanned = false;

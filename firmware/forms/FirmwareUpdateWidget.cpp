@@ -246,8 +246,9 @@ void FirmwareUpdateWidget::errorMessage(const QString &message)
 
 void FirmwareUpdateWidget::onFailed(FirmwareInstaller::Step step, const QString &message)
 {
-    // The main window shows the downloader's own failures.
-    if (step != FirmwareInstaller::Step::Downloading)
+    // The main window shows the downloader's own failures; a device lost
+    // meanwhile is the page's to tell.
+    if (step != FirmwareInstaller::Step::Downloading || !m_installer.failureIsTheDownloaders())
         errorMessage(message);
 }
 

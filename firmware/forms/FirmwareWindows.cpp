@@ -82,4 +82,34 @@ bool confirmClose(QWidget *scope)
     return box.exec() == QMessageBox::Yes;
 }
 
+QString shownDeviceName(const QString &name)
+{
+    QString shown;
+    shown.reserve(qMin(name.size(), qsizetype(kShownNameLength)));
+    for (const QChar c : name) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+            // The replacement character: every font has it.
+            shown += QChar(QChar::ReplacementCharacter);
+            break;
+        case QChar::Other_Format: // direction overrides, joiners, marks
+            break;
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            shown += QLatin1Char(' ');
+            break;
+        default:
+            shown += c;
+        }
+    }
+    if (shown.size() > kShownNameLength) {
+        shown.truncate(kShownNameLength - 1);
+        // A surrogate pair is not split.
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += QChar(0x2026);
+    }
+    return shown;
+}
+
 } // namespace firmwarewindows

@@ -31,6 +31,13 @@ void showState(QLabel *label, QProgressBar *bar, StateM state, uint32_t progress
 // segment, then its second and third (a missing one counts 0).
 QString hardwareText(const QString &name, const QVersionNumber &hardware);
 
+// A device name as a list shows it: what a device advertises may hold
+// anything. Control characters are made visible (as U+FFFD), format
+// and direction characters dropped, and a name longer than
+// kShownNameLength is cut with an ellipsis.
+constexpr int kShownNameLength = 40;
+QString shownDeviceName(const QString &name);
+
 // The ESC lines are for hardware whose version word has both 0x1000 and
 // 0x4000 set.
 bool hasEsc(quint16 hardwareWord);

@@ -26,10 +26,14 @@ void DfuButtonlessService::enterDfuMode()
 
 void DfuButtonlessService::valueChanged(const BleCharacteristic &, const QByteArray &value)
 {
-    if (isDfuEnterSuccess(value))
+    if (isDfuEnterSuccess(value)) {
         emit enteredDFUMode();
-    else if (value.size() < 3)
+    } else if (value.size() < 3) {
         qCWarning(lcDevice) << "DFU indication too short:" << value.size();
+    } else if (value.at(1) == dfuEnterCommand().at(0)) {
+        qCWarning(lcDevice) << "restart into the bootloader refused with code" << int(quint8(value.at(2)));
+        emit enterDFUModeRefused(int(quint8(value.at(2))));
+    }
 }
 
 void DfuButtonlessService::descriptorNote(const BleDescriptor &descriptor)

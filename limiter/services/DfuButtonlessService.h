@@ -15,6 +15,8 @@ public:
 
 signals:
     void enteredDFUMode();
+    // The answer to the restart command carries a failure code.
+    void enterDFUModeRefused(int result);
 
 protected:
     void valueChanged(const BleCharacteristic &characteristic, const QByteArray &value) override;

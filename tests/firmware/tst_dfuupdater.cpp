@@ -61,6 +61,8 @@ private slots:
     void fullTransfer_data();
     void fullTransfer();
     void directConnectionToStuckBootloader();
+    void failedConnectionsAreTriedAgain_data();
+    void failedConnectionsAreTriedAgain();
     void retryAfterLinkLoss_data();
     void retryAfterLinkLoss();
     void selectDecisions_data();
@@ -124,6 +126,7 @@ void TestDFUUpdater::fullTransfer_data()
     QTest::addColumn<QList<uint32_t>>("objects");
     QTest::addColumn<QList<uint32_t>>("executeProgress");
     QTest::addColumn<int>("lastPacket");
+    QTest::addColumn<int>("packet"); // bytes of a full image packet
 
     // Every transfer begins with the command object: the init packet is 140 bytes.
     const QList<QByteArray> init = {hex("0601"), hex("01018c000000"), hex("0201000000"), hex("04"), hex("0602")};
@@ -144,25 +147,33 @@ void TestDFUUpdater::fullTransfer_data()
     QTest::newRow("10000 bytes")
         << 10000 << 247 << 4096u
         << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04"), hex("010210070000"), hex("04")}
-        << QList<int>{140} << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16;
+        << QList<int>{140} << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16 << 128;
     // The init packet no longer fits one write: it goes in two.
     QTest::newRow("10000 bytes at the smallest MTU that carries a packet")
         << 10000 << 131 << 4096u << requestsOf(10000, 4096) << QList<int>{128, 12}
-        << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16;
+        << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 16 << 128;
+    // A link that stays at the smallest MTU carries 20 bytes a write: the
+    // image packets shrink to fit, and the last of each object is shorter.
+    QTest::newRow("10000 bytes at the default MTU of 23")
+        << 10000 << 23 << 4096u << requestsOf(10000, 4096) << QList<int>{20, 20, 20, 20, 20, 20, 20}
+        << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 1808 % 20 << 20;
+    QTest::newRow("10000 bytes at an MTU of 130")
+        << 10000 << 130 << 4096u << requestsOf(10000, 4096) << QList<int>{127, 13}
+        << QList<uint32_t>{4096, 4096, 1808} << QList<uint32_t>{40, 81, 99, 100} << 1808 % 127 << 127;
     QTest::newRow("exactly 8192 bytes")
         << 8192 << 247 << 4096u << init + QList<QByteArray>{fullObject, hex("04"), fullObject, hex("04")}
-        << QList<int>{140} << QList<uint32_t>{4096, 4096} << QList<uint32_t>{50, 98, 100} << 128;
+        << QList<int>{140} << QList<uint32_t>{4096, 4096} << QList<uint32_t>{50, 98, 100} << 128 << 128;
     // The bootloader's data object covers the whole image, but with nothing
     // received yet an object is created before the packet goes out.
     QTest::newRow("1 byte") << 1 << 247 << 4096u << init + QList<QByteArray>{hex("010201000000"), hex("04")}
-                            << QList<int>{140} << QList<uint32_t>{1} << QList<uint32_t>{0, 100} << 1;
+                            << QList<int>{140} << QList<uint32_t>{1} << QList<uint32_t>{0, 100} << 1 << 128;
     QTest::newRow("bootloader with objects of 2048 bytes")
         << 10000 << 247 << 2048u << requestsOf(10000, 2048) << QList<int>{140} << objects(10000, 2048)
-        << QList<uint32_t>{20, 40, 61, 81, 99, 100} << 16;
+        << QList<uint32_t>{20, 40, 61, 81, 99, 100} << 16 << 128;
     // 1000 is no multiple of 128: the last packet of each object is shorter.
     QTest::newRow("bootloader with objects of 1000 bytes")
         << 2500 << 247 << 1000u << requestsOf(2500, 1000) << QList<int>{140} << objects(2500, 1000)
-        << QList<uint32_t>{40, 80, 95, 100} << 500 - 3 * 128;
+        << QList<uint32_t>{40, 80, 95, 100} << 500 - 3 * 128 << 128;
 }
 
 void TestDFUUpdater::fullTransfer()
@@ -175,6 +186,7 @@ void TestDFUUpdater::fullTransfer()
     QFETCH(QList<uint32_t>, objects);
     QFETCH(QList<uint32_t>, executeProgress);
     QFETCH(int, lastPacket);
+    QFETCH(int, packet);
 
     DfuSimFixture sim;
     sim.bootloader->setMaximumMtu(mtu);
@@ -200,15 +212,16 @@ void TestDFUUpdater::fullTransfer()
     QCOMPARE(sim.bootloader->createdDataObjects(), objects);
 
     // The init packet in writes the link carries, then the image in packets
-    // of 128 bytes that never cross the end of a data object.
+    // of at most 128 bytes that fit the link and never cross the end of a
+    // data object.
     QList<int> writes;
     for (const QByteArray &packet : sim.packets)
         writes.append(int(packet.size()));
     QCOMPARE(writes.mid(0, initWrites.size()), initWrites);
     QList<int> imagePackets;
     for (uint32_t object : objects) {
-        for (uint32_t at = 0; at < object; at += 128)
-            imagePackets.append(int(qMin(128u, object - at)));
+        for (uint32_t at = 0; at < object; at += uint32_t(packet))
+            imagePackets.append(int(qMin(uint32_t(packet), object - at)));
     }
     QCOMPARE(writes.mid(initWrites.size()), imagePackets);
     QCOMPARE(writes.last(), lastPacket);
@@ -226,6 +239,61 @@ void TestDFUUpdater::directConnectionToStuckBootloader()
     QCOMPARE(sim.errors, QStringList());
     QTRY_COMPARE(sim.bootloader->activatedImage(), image);
     QCOMPARE(sim.bootloader->createdDataObjects(), (QList<uint32_t>{4096, 904}));
+}
+
+void TestDFUUpdater::failedConnectionsAreTriedAgain_data()
+{
+    QTest::addColumn<bool>("direct"); // as the recovery connects, or found by a scan
+    QTest::addColumn<int>("refused"); // connection attempts the bootloader refuses
+    QTest::addColumn<bool>("completes");
+
+    QTest::newRow("first attempt refused") << false << 1 << true;
+    QTest::newRow("three attempts refused") << false << 3 << true;
+    QTest::newRow("recovery, first attempt refused") << true << 1 << true;
+    QTest::newRow("every attempt refused") << false << 100 << false;
+}
+
+// At the edge of range a connection attempt fails and the next one works: a
+// failed connection is tried again before the update fails, and a failure
+// names the step it was in.
+void TestDFUUpdater::failedConnectionsAreTriedAgain()
+{
+    QFETCH(bool, direct);
+    QFETCH(int, refused);
+    QFETCH(bool, completes);
+
+    DfuSimFixture sim;
+    const QByteArray image = SimDfuPackage::image(5000, 17);
+    QVERIFY(sim.usePackage(image));
+    auto attempts = std::make_shared<int>(0);
+    sim.bootloader->addFaultFilter([attempts, refused](SimAttEvent &event) {
+        if (event.kind != SimAttEvent::Connect)
+            return SimFault::Pass;
+        return ++*attempts <= refused ? SimFault::Refuse : SimFault::Pass;
+    });
+    if (direct) {
+        sim.updater.reset();
+        sim.updater.connectToDevice(sim.bootloaderInfo());
+    } else {
+        sim.updater.startUpdate(DfuSimFixture::deviceAddress());
+    }
+    QVERIFY(sim.waitForEnd(60000));
+    if (completes) {
+        QCOMPARE(sim.errors, QStringList());
+        QCOMPARE(*attempts, refused + 1);
+        QTRY_COMPARE(sim.bootloader->activatedImage(), image);
+        return;
+    }
+    QCOMPARE(*attempts, DFUUpdater::kConnectAttempts);
+    QCOMPARE(sim.errors.size(), 1);
+    QVERIFY2(sim.errors.first().startsWith(QStringLiteral("Connection to the bootloader failed during \"Connect to "
+                                                          "the bootloader\" (4 attempts): ")),
+             qPrintable(sim.errors.first()));
+    QVERIFY(sim.statuses.isEmpty());
+    // Nothing follows.
+    sim.settle(60000);
+    QCOMPARE(*attempts, DFUUpdater::kConnectAttempts);
+    QCOMPARE(sim.errors.size(), 1);
 }
 
 void TestDFUUpdater::retryAfterLinkLoss_data()
@@ -459,8 +527,8 @@ void TestDFUUpdater::errors_data()
     QTest::newRow("image does not match its init packet")
         << 5000 << SimDfuInit::make(SimDfuPackage::image(5000, 99), 0x0302) << SetUp()
         << "Execute response incorrect result: 11 instead of 1";
-    QTest::newRow("MTU too small for a packet")
-        << 10000 << QByteArray() << SetUp([](DfuSimFixture &sim) { sim.bootloader->setMaximumMtu(130); })
+    QTest::newRow("request write refused")
+        << 10000 << QByteArray() << faults(SimFaults::refuse(SimAttEvent::Write, kControlPoint, 3))
         << "Writing to the bootloader failed: CharacteristicWriteError";
     QTest::newRow("link lost after the init's Execute")
         << 10000 << QByteArray() << faults(SimFaults::dropLink(SimAttEvent::Write, kControlPoint, 4,

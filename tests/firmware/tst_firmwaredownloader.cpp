@@ -1,5 +1,6 @@
 #include "Firmware.h"
 #include "FirmwareDownloader.h"
+#include "HttpsRequest.h"
 #include "HttpsTestServer.h"
 #include "LogCapture.h"
 #include "PackageBuilder.h"
@@ -13,9 +14,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <QNetworkReply>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +79,12 @@ private slots:
     void replyOfEarlierRequestReachesItsHandler();
     void downloadsOfTwoRequestersStayApart();
     void packageOfAGoneRequesterIsDropped();
+
+    void stalledTransfersEndWithinTheirDeadline_data();
+    void stalledTransfersEndWithinTheirDeadline();
+    void onlyHttpsPackagesAreFetched_data();
+    void onlyHttpsPackagesAreFetched();
+    void redirectsStayHttps();
 
 private:
     // Serves `body` as the index and refreshes; true when refreshFinished came.
@@ -237,7 +245,7 @@ void TestFirmwareDownloader::secondRefreshWhileRunningSendsNothing()
     downloader.refresh();
     downloader.refresh();
     // The second call made no request at all.
-    QCOMPARE(downloader.findChildren<QNetworkReply *>().size(), 1);
+    QCOMPARE(downloader.findChildren<HttpsRequest *>().size(), 1);
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_server.requests().size() - before, 1);
@@ -268,7 +276,9 @@ void TestFirmwareDownloader::untrustedServerFails()
     QVERIFY(failed.wait(10000));
     QVERIFY(finished.isEmpty());
     QCOMPARE(downloader.indexState(), FirmwareDownloader::NoIndex);
-    QVERIFY(!downloader.errorString().isEmpty());
+    // The reason, not "Operation canceled".
+    QCOMPARE(downloader.errorString(), QStringLiteral("The update server's certificate was refused: The "
+                                                      "certificate is self-signed, and untrusted"));
 
     FirmwareInfo info;
     info.url = stranger.url("/fw.zip").toString();
@@ -277,7 +287,9 @@ void TestFirmwareDownloader::untrustedServerFails()
     downloader.download(info);
     QVERIFY(failed.wait(10000));
     QVERIFY(loaded.isEmpty());
-    QVERIFY(downloader.errorString().startsWith("Error loading firmware file: "));
+    QCOMPARE(downloader.errorString(), QStringLiteral("Error loading firmware file: The update server's "
+                                                      "certificate was refused: The certificate is self-signed, "
+                                                      "and untrusted"));
     QVERIFY(cachedFiles().isEmpty());
 }
 
@@ -488,9 +500,170 @@ void TestFirmwareDownloader::packageOfAGoneRequesterIsDropped()
     tab.reset(); // the tab closes while the package is on its way
     // The server sees the request; the package, once loaded, is nobody's.
     QTRY_VERIFY(m_server.requests().contains("/packages/late.zip"));
-    QTRY_VERIFY_WITH_TIMEOUT(cachedFiles().isEmpty() && !downloader.findChild<QNetworkReply *>(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(cachedFiles().isEmpty() && !downloader.findChild<HttpsRequest *>(), 10000);
     QVERIFY(loaded.isEmpty());
     QVERIFY(failed.isEmpty());
+}
+
+void TestFirmwareDownloader::stalledTransfersEndWithinTheirDeadline_data()
+{
+    using Stall = HttpsTestServer::Response::Stall;
+    QTest::addColumn<bool>("index");
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<FirmwareDownloader::Deadlines>("deadlines");
+    QTest::addColumn<QString>("error");
+
+    const FirmwareDownloader::Deadlines quick{300, 300, 5000};
+    const QString noAnswer = QStringLiteral("The update server did not answer within 0.3 s.");
+    const QString silent = QStringLiteral("The update server sent nothing for 0.3 s.");
+    const QString headers = QStringLiteral("The update server sent more than 65536 bytes of headers.");
+    const QString tooLong = QStringLiteral("The transfer from the update server took longer than 0.5 s.");
+    const QString download = QStringLiteral("Error loading firmware file: %1");
+
+    QTest::newRow("index: silent after the handshake") << true << int(Stall::BeforeReply) << quick << noAnswer;
+    QTest::newRow("index: stalled in the body") << true << int(Stall::MidBody) << quick << silent;
+    QTest::newRow("index: endless headers") << true << int(Stall::EndlessHeaders) << quick << headers;
+    QTest::newRow("package: silent after the handshake")
+        << false << int(Stall::BeforeReply) << quick << download.arg(noAnswer);
+    QTest::newRow("package: stalled in the body") << false << int(Stall::MidBody) << quick << download.arg(silent);
+    QTest::newRow("package: endless headers") << false << int(Stall::EndlessHeaders) << quick
+                                              << download.arg(headers);
+    QTest::newRow("package: longer than its overall bound")
+        << false << int(Stall::MidBody) << FirmwareDownloader::Deadlines{5000, 5000, 500} << download.arg(tooLong);
+}
+
+// A server that accepts TLS and then stalls, or sends header lines for
+// ever, ends the transfer with a message within its deadline; the next
+// request works.
+void TestFirmwareDownloader::stalledTransfersEndWithinTheirDeadline()
+{
+    QFETCH(bool, index);
+    QFETCH(int, stall);
+    QFETCH(FirmwareDownloader::Deadlines, deadlines);
+    QFETCH(QString, error);
+
+    const QByteArray package = PackageBuilder::standard("app.dat", "init", "app.bin", QByteArray(3000, 's'));
+    const QByteArray body = index ? indexOf({validElement()}) : package;
+    const QString path = index ? QStringLiteral("/upd-fw.json") : QStringLiteral("/packages/stalled.zip");
+    HttpsTestServer::Response response{200, body};
+    response.stall = HttpsTestServer::Response::Stall(stall);
+    m_server.setResponse(path, response);
+    FirmwareInfo info;
+    info.url = m_server.url(path).toString();
+    info.hash = sha1(body);
+
+    FirmwareDownloader downloader;
+    downloader.setDeadlines(deadlines, deadlines);
+    QSignalSpy failed(&downloader, &FirmwareDownloader::error);
+    QSignalSpy refreshed(&downloader, &FirmwareDownloader::refreshFinished);
+    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
+    QElapsedTimer clock;
+    clock.start();
+    if (index)
+        downloader.refresh();
+    else
+        downloader.download(info);
+    const int bound = qMin(deadlines.overallMs, qMax(deadlines.firstByteMs, deadlines.silenceMs));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, bound + 10000);
+    // The deadline, plus what a loaded machine takes to notice it.
+    QVERIFY2(clock.elapsed() < bound + 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(downloader.errorString(), error);
+    QCOMPARE(downloader.indexState(), FirmwareDownloader::NoIndex);
+    QVERIFY(!downloader.findChild<HttpsRequest *>());
+
+    // The second try, once the server behaves.
+    m_server.setResponse(path, body);
+    if (index) {
+        downloader.refresh();
+        QVERIFY(refreshed.wait(10000));
+        QCOMPARE(downloader.firmwareList().size(), 1);
+    } else {
+        downloader.download(info);
+        QVERIFY(loaded.wait(10000));
+        delete loaded.first().first().value<Firmware *>();
+    }
+    QCOMPARE(failed.count(), 1);
+}
+
+void TestFirmwareDownloader::onlyHttpsPackagesAreFetched_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fifo"); // the URL names a FIFO: opening it would block
+
+    QTest::newRow("http") << QStringLiteral("http://%1/packages/plain.zip") << false;
+    QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("file of a FIFO") << QStringLiteral("file://%1") << true;
+    QTest::newRow("ftp") << QStringLiteral("ftp://%1/packages/plain.zip") << false;
+    QTest::newRow("no scheme") << QStringLiteral("/proc/self/mem") << false;
+}
+
+void TestFirmwareDownloader::onlyHttpsPackagesAreFetched()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fifo);
+
+    QTemporaryDir dir;
+    if (fifo) {
+        const QString path = dir.filePath(QStringLiteral("package.zip"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        url = url.arg(path);
+    } else if (url.contains(QLatin1String("%1"))) {
+        url = url.arg(m_server.authority());
+    }
+    const QByteArray package = PackageBuilder::standard("app.dat", "init", "app.bin", "image");
+    m_server.setResponse("/packages/plain.zip", package);
+    FirmwareInfo info;
+    info.url = url;
+    info.hash = sha1(package);
+
+    LogCapture log({QStringLiteral("firmware.download")});
+    FirmwareDownloader downloader;
+    QSignalSpy failed(&downloader, &FirmwareDownloader::downloadFailed);
+    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
+    QObject requester;
+    const qsizetype requests = m_server.requests().size();
+    downloader.download(info, &requester);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.first().at(0).toString(),
+             QStringLiteral("Firmware file refused: the update index names it at %1, which is not an HTTPS address.")
+                 .arg(url));
+    QCOMPARE(failed.first().at(1).value<QObject *>(), &requester);
+    QVERIFY(loaded.isEmpty());
+    QCOMPARE(m_server.requests().size(), requests);
+    QVERIFY(!log.messages().filter(QStringLiteral("not an HTTPS address")).isEmpty());
+}
+
+void TestFirmwareDownloader::redirectsStayHttps()
+{
+    const QByteArray package = PackageBuilder::standard("app.dat", "init", "app.bin", "moved");
+    m_server.setResponse("/packages/final.zip", package);
+    HttpsTestServer::Response moved{302, "moved"};
+    moved.location = m_server.url("/packages/final.zip").toString().toLatin1();
+    m_server.setResponse("/packages/moved.zip", moved);
+    HttpsTestServer::Response downgraded{302, "moved"};
+    downgraded.location = "http://" + m_server.authority().toLatin1() + "/packages/final.zip";
+    m_server.setResponse("/packages/downgraded.zip", downgraded);
+
+    FirmwareDownloader downloader;
+    QSignalSpy failed(&downloader, &FirmwareDownloader::downloadFailed);
+    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
+    FirmwareInfo info;
+    info.hash = sha1(package);
+    info.url = m_server.url("/packages/moved.zip").toString();
+    downloader.download(info);
+    QVERIFY(loaded.wait(10000));
+    std::unique_ptr<Firmware> firmware(loaded.first().first().value<Firmware *>());
+    QCOMPARE(firmware->imageData(), QByteArray("moved"));
+
+    const qsizetype requests = m_server.requests().size();
+    info.url = m_server.url("/packages/downgraded.zip").toString();
+    downloader.download(info);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Error loading firmware file: The update server redirected to %1, which is not an "
+                            "HTTPS address.")
+                 .arg(QString::fromLatin1(downgraded.location)));
+    QCOMPARE(m_server.requests().size(), requests + 1);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareDownloader)

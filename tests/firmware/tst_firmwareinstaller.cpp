@@ -78,8 +78,12 @@ private slots:
     void aDeviceThatIsNotConnectedIsLeftAlone();
     void failuresEndTheInstallation_data();
     void failuresEndTheInstallation();
+    void refusedRestartIsToldAtOnce();
+    void deviceLostDuringTheDownload();
     void recoversADeviceStuckInItsBootloader();
     void resumedImageRefusedAtItsExecuteFails();
+    void installsOverTheSmallestMtu_data();
+    void installsOverTheSmallestMtu();
 
 private:
     // A package of an image of that size for that version, loaded.
@@ -356,7 +360,9 @@ void TestFirmwareInstaller::failuresEndTheInstallation_data()
         << SetUp([](TestFirmwareInstaller &, SimRig &rig) {
                rig.radio.setBootloaderFactory([](SimPeripheral &) { return SimPeripheralPtr(); });
            })
-        << false << int(Step::Transferring) << "The bootloader C0:11:22:33:45:00 was not found";
+        << false << int(Step::Transferring)
+        << "The bootloader C0:11:22:33:45:00 was not found\n\nThe device now waits in its bootloader. To install "
+           "firmware into it, choose \"Recover device\" in the \"Tools\" menu.";
     QTest::newRow("download corrupted") << SetUp() << true << int(Step::Downloading)
                                         << "Firmware file corrupted, can't update";
 }
@@ -384,6 +390,56 @@ void TestFirmwareInstaller::failuresEndTheInstallation()
     QCOMPARE(int(watch.failedIn), step);
     QVERIFY(!m_installer->isRunning());
     QCOMPARE(watch.steps.last(), Step::Idle);
+}
+
+// A device that answers the restart command with a failure code says so
+// at once; the user does not wait for the confirmation's time-out.
+void TestFirmwareInstaller::refusedRestartIsToldAtOnce()
+{
+    QVERIFY(connectDevice());
+    m_limiter->addFaultFilter([](SimAttEvent &event) {
+        if (event.kind == SimAttEvent::Indication && event.characteristic == buttonlessUuid())
+            event.value = QByteArray::fromHex("200104");
+        return SimFault::Pass;
+    });
+    Watch watch(*m_installer);
+    qint64 failedAt = -1;
+    connect(m_installer.get(), &FirmwareInstaller::failed, this, [&] { failedAt = m_rig->clock().nowMs(); });
+    const qint64 start = m_rig->clock().nowMs();
+    QVERIFY(m_installer->installPackage(package(0x0302)));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 30000);
+    QCOMPARE(watch.outcomes, QStringList{"The device refused the restart into its bootloader (code 4)."});
+    QCOMPARE(watch.failedIn, Step::RestartingDevice);
+    QVERIFY2(failedAt - start < 1000, qPrintable(QString::number(failedAt - start)));
+}
+
+// The device is lost while the package is on its way and does not come
+// back: once the package is there, the installation ends with a message of
+// its own (not the downloader's), and nothing goes to the device.
+void TestFirmwareInstaller::deviceLostDuringTheDownload()
+{
+    HttpsTestServer::Response slow{200, packageBytes(0x0302, SimDfuInit::Application), 1500};
+    FirmwareInfo entry = serve("/slow.zip", slow.body, FirmwareType::Main, "3.2");
+    m_server.setResponse("/slow.zip", slow);
+    QVERIFY(connectDevice());
+    Watch watch(*m_installer);
+    QSignalSpy arrived(m_downloader.get(), &FirmwareDownloader::downloadFinished);
+    QVERIFY(m_installer->installEntry(entry));
+    QCOMPARE(m_installer->step(), Step::Downloading);
+    m_limiter->setConnectable(false);
+    m_rig->radio.dropLinks(kDevice);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 10000);
+    QCOMPARE(arrived.count(), 1);
+    QCOMPARE(watch.outcomes, QStringList{"The connection to the device was lost while the firmware was "
+                                         "downloading; nothing was installed. Connect to the device and try again."});
+    QCOMPARE(watch.failedIn, Step::Downloading);
+    QVERIFY(!m_installer->failureIsTheDownloaders());
+    QVERIFY(!m_installer->isRunning());
+    const qsizetype before = m_rig->traffic.size();
+    m_rig->settle(1000);
+    for (qsizetype i = before; i < m_rig->traffic.size(); ++i)
+        QVERIFY(m_rig->traffic.at(i).characteristic != buttonlessUuid());
+    QCOMPARE(watch.outcomes.size(), 1);
 }
 
 void TestFirmwareInstaller::recoversADeviceStuckInItsBootloader()
@@ -451,6 +507,63 @@ void TestFirmwareInstaller::resumedImageRefusedAtItsExecuteFails()
     QVERIFY2(watch.outcomes.first() != QLatin1String("application"), "a refused image was reported as installed");
     QCOMPARE(int(watch.failedIn), int(Step::Transferring));
     QVERIFY(bootloader->activatedImage().isEmpty());
+}
+
+void TestFirmwareInstaller::installsOverTheSmallestMtu_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("update of a running device") << false;
+    QTest::newRow("recovery of a stuck bootloader") << true;
+}
+
+// An adapter that stays at the default MTU of 23 carries 20 bytes a write:
+// the update and the recovery go through all the same.
+void TestFirmwareInstaller::installsOverTheSmallestMtu()
+{
+    QFETCH(bool, recovery);
+    // The bootloaders take no more than the default MTU.
+    m_rig->radio.setBootloaderFactory([](SimPeripheral &device) -> SimPeripheralPtr {
+        std::shared_ptr<SimDfuBootloader> bootloader = SimDfu::bootloaderFor(device);
+        bootloader->setMaximumMtu(23);
+        return bootloader;
+    });
+    Firmware *firmware = package(0x0302, SimDfuInit::Application, 5000);
+    const QByteArray image = firmware->imageData();
+    std::shared_ptr<SimDfuBootloader> bootloader;
+    std::unique_ptr<FirmwareInstaller> recoverer;
+    FirmwareInstaller *installer = m_installer.get();
+    if (recovery) {
+        m_rig->radio.removePeripheral(kDevice);
+        bootloader = std::make_shared<SimDfuBootloader>(kBootloader);
+        bootloader->setMaximumMtu(23);
+        m_rig->radio.addPeripheral(bootloader);
+        recoverer = std::make_unique<FirmwareInstaller>(&m_rig->backend);
+        installer = recoverer.get();
+    } else {
+        QVERIFY(connectDevice());
+    }
+    Watch watch(*installer);
+    QList<int> packetSizes;
+    connect(&m_rig->radio, &SimRadio::traffic, this, [&](const SimAttEvent &event) {
+        if (event.kind == SimAttEvent::WriteWithoutResponse && event.characteristic == dfu::packetUuid())
+            packetSizes.append(int(event.value.size()));
+    });
+    if (recovery) {
+        QVERIFY(installer->choosePackage(firmware));
+        QVERIFY(installer->recover(QBluetoothDeviceInfo(kBootloader, QStringLiteral("DfuTarg"), 0)));
+    } else {
+        QVERIFY(installer->installPackage(firmware));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 60000);
+    QCOMPARE(watch.outcomes, QStringList{"application"});
+    QVERIFY(!packetSizes.isEmpty());
+    QCOMPARE(*std::max_element(packetSizes.cbegin(), packetSizes.cend()), 20);
+    if (recovery) {
+        QTRY_COMPARE(bootloader->activatedImage(), image);
+    } else {
+        QTRY_VERIFY(!m_limiter->isInBootloader());
+        QCOMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareInstaller)

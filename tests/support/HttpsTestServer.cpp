@@ -126,19 +126,47 @@ void HttpsTestServer::onReadyRead(QSslSocket *socket)
     m_requests.append(path);
 
     const Response response = m_responses.value(path, Response{404, QByteArray("not found"), 0});
+    if (response.stall == Response::Stall::BeforeReply)
+        return; // the connection stays open, silent
+    if (response.stall == Response::Stall::EndlessHeaders) {
+        socket->write("HTTP/1.1 200 OK\r\n");
+        auto line = std::make_shared<qint64>(0);
+        // The piece that writes the next one holds itself only weakly: the
+        // socket's connection owns it and lets it go with the socket.
+        auto more = std::make_shared<std::function<void()>>();
+        *more = [this, socket, line, weak = std::weak_ptr<std::function<void()>>(more)] {
+            QByteArray lines;
+            while (lines.size() < 256 * 1024)
+                lines += "X-Filler-" + QByteArray::number(++*line) + ": " + QByteArray(64, 'h') + "\r\n";
+            socket->write(lines);
+            if (auto next = weak.lock())
+                whenDrained(socket, [next] { (*next)(); });
+        };
+        (*more)();
+        return;
+    }
     const bool repeated = response.repeatedSize > 0 && !response.body.isEmpty();
     const qint64 length = repeated ? response.repeatedSize : response.body.size();
-    const QByteArray reason = response.status == 200 ? "OK" : response.status == 404 ? "Not Found" : "Error";
+    const QByteArray reason = response.status == 200   ? "OK"
+                              : response.status == 404 ? "Not Found"
+                              : response.status / 100 == 3 ? "Found"
+                                                         : "Error";
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reason + "\r\n";
     reply += "Content-Type: application/octet-stream\r\n";
+    if (!response.location.isEmpty())
+        reply += "Location: " + response.location + "\r\n";
     if (response.announceLength)
         reply += "Content-Length: " + QByteArray::number(length) + "\r\n";
     reply += "Connection: close\r\n\r\n";
-    if (!repeated)
+    if (response.stall == Response::Stall::MidBody)
+        reply += response.body.left(response.body.size() / 2);
+    else if (!repeated)
         reply += response.body;
 
     QTimer::singleShot(response.delayMs, socket, [this, socket, reply, repeated, response, length] {
         socket->write(reply);
+        if (response.stall == Response::Stall::MidBody)
+            return; // open and silent from here
         if (repeated)
             feed(socket, response.body, length);
         else
@@ -161,12 +189,17 @@ void HttpsTestServer::feed(QSslSocket *socket, const QByteArray &pattern, qint64
         socket->disconnectFromHost();
         return;
     }
+    whenDrained(socket, [this, socket, pattern, left] { feed(socket, pattern, left); });
+}
+
+void HttpsTestServer::whenDrained(QSslSocket *socket, std::function<void()> next)
+{
     // One connection per socket: the next piece goes once this one is out.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket, pattern, left, connection] {
+    *connection = connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket, next, connection] {
         if (socket->encryptedBytesToWrite() + socket->bytesToWrite() > 0)
             return;
         disconnect(*connection);
-        feed(socket, pattern, left);
+        next();
     });
 }

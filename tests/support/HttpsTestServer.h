@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+
 // A small HTTPS server on loopback for the download tests. Its certificate is
 // made with openssl when the server starts and is trusted by nobody unless a
 // test calls trustInThisProcess().
@@ -29,6 +31,13 @@ public:
         // Whether the reply announces its length (Content-Length); without
         // it the body ends when the connection closes.
         bool announceLength = true;
+        // Where a hostile or broken server stops: it accepts the TLS
+        // handshake and then sends nothing, sends the headers and half the
+        // body and then nothing, or sends header lines for ever.
+        enum class Stall { None, BeforeReply, MidBody, EndlessHeaders };
+        Stall stall = Stall::None;
+        // Sent as the Location header (a redirect with status 3xx).
+        QByteArray location = QByteArray();
     };
 
     explicit HttpsTestServer(QObject *parent = nullptr);
@@ -64,6 +73,8 @@ private:
     void onReadyRead(QSslSocket *socket);
     // Writes more of a repeated body once the socket has sent what it had.
     void feed(QSslSocket *socket, const QByteArray &pattern, qint64 left);
+    // Writes the next piece once the socket has sent what it had.
+    void whenDrained(QSslSocket *socket, std::function<void()> next);
 
     QTemporaryDir m_dir;
     QSslServer m_server;

@@ -39,6 +39,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QHeaderView>
+#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -127,6 +129,8 @@ private slots:
     void installWithoutSelectionDoesNothing();
     void downloadFailureKeepsTheTables_data();
     void downloadFailureKeepsTheTables();
+    void deviceLostWhileDownloadingIsShown();
+    void stalledServerLetsThePageTryAgain();
     void wholeUpdateFromTheIndex();
     void bootloaderThenMain_data();
     void bootloaderThenMain();
@@ -137,6 +141,9 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void recoveryDialogListsAndEnables();
+    void recoveryListInACrowd();
+    void recoveryListShowsNamesSafely_data();
+    void recoveryListShowsNamesSafely();
     void recoveryOfAStuckDevice();
     void recoveryGoesOnWhileTheDialogIsHidden();
     void recoveryOfARunningLimiter();
@@ -482,6 +489,85 @@ void tst_FirmwareWindows::downloadFailureKeepsTheTables()
     QCOMPARE(m_restartCommands, 0);
 }
 
+void tst_FirmwareWindows::deviceLostWhileDownloadingIsShown()
+{
+    const QJsonObject entry = offer("main", "3.2", "15.03.2025", "slow-3.2.zip", 3000, 0x0302);
+    QFile written(m_dir.filePath(QStringLiteral("slow-3.2.zip")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    m_server.setResponse("/slow-3.2.zip", HttpsTestServer::Response{200, written.readAll(), 1500});
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({entry});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    ModalAnswerer<QMessageBox> boxes(clickButton(QMessageBox::Ok));
+
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QCOMPARE(tab.page.installer().step(), FirmwareInstaller::Step::Downloading);
+    m_limiter->setConnectable(false);
+    m_radio->dropLinks(kDevice);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 10000);
+    QCOMPARE(boxes.seen().first().section(QLatin1Char('|'), 1),
+             QStringLiteral("The connection to the device was lost while the firmware was downloading; nothing was "
+                            "installed. Connect to the device and try again."));
+    QVERIFY(!tab.page.installer().isRunning());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+    QCOMPARE(m_restartCommands, 0);
+}
+
+// A server that accepts TLS and then stalls: the index request and the
+// package download each end at their deadline, and "Refresh" and the
+// install buttons work again.
+void tst_FirmwareWindows::stalledServerLetsThePageTryAgain()
+{
+    using Stall = HttpsTestServer::Response::Stall;
+    const QJsonObject entry = offer("main", "3.2", "15.03.2025", "stalled-3.2.zip", 3000, 0x0302);
+    QFile written(m_dir.filePath(QStringLiteral("stalled-3.2.zip")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray package = written.readAll();
+    const std::unique_ptr<WiredPage> wired = pageWithIndex({entry});
+    QVERIFY(wired);
+    WiredPage &tab = *wired;
+    const FirmwareDownloader::Deadlines quick{300, 300, 5000};
+    tab.downloader.setDeadlines(quick, quick);
+    QSignalSpy failed(&tab.downloader, &FirmwareDownloader::error);
+    ModalAnswerer<QMessageBox> boxes([this](QMessageBox *box) {
+        if (!m_limiter->isInBootloader() && m_limiter->firmwareVersionWord() == 0x0302)
+            box->accept();
+    });
+
+    // The package stalls in the middle: the install ends, the buttons are back.
+    HttpsTestServer::Response stalled{200, package};
+    stalled.stall = Stall::MidBody;
+    m_server.setResponse("/stalled-3.2.zip", stalled);
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QVERIFY(!tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(tab.downloader.errorString(),
+             QStringLiteral("Error loading firmware file: The update server sent nothing for 0.3 s."));
+    QVERIFY(tab.button("pbInstallMain")->isEnabled());
+    QVERIFY(tab.button("pbOpenFirmware")->isEnabled());
+    QCOMPARE(m_restartCommands, 0);
+
+    // The index stalls after the handshake: "Not found", and Refresh again.
+    HttpsTestServer::Response silent{200, QByteArray("[]")};
+    silent.stall = Stall::BeforeReply;
+    m_server.setResponse("/upd-fw.json", silent);
+    QTest::mouseClick(child<QPushButton>(&tab.page, "pbRefreshFirmwareList"), Qt::LeftButton);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(tab.table("cbMainFirmware")->item(0, 0)->text(), QStringLiteral("Not found"));
+    serveIndex({entry});
+    m_server.setResponse("/stalled-3.2.zip", package);
+    QSignalSpy refreshed(&tab.downloader, &FirmwareDownloader::refreshFinished);
+    QTest::mouseClick(child<QPushButton>(&tab.page, "pbRefreshFirmwareList"), Qt::LeftButton);
+    QVERIFY(refreshed.wait(10000));
+    QCOMPARE(tab.table("cbMainFirmware")->item(0, 0)->text(), QStringLiteral("3.2"));
+
+    // The second try installs.
+    QTest::mouseClick(tab.button("pbInstallMain"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 30000);
+    QVERIFY(boxes.seen().last().endsWith(QStringLiteral("Please reconnect to device.")));
+    QCOMPARE(failed.count(), 2);
+}
+
 void tst_FirmwareWindows::wholeUpdateFromTheIndex()
 {
     const std::unique_ptr<WiredPage> wired =
@@ -670,7 +756,9 @@ void tst_FirmwareWindows::dfuFailureIsShown()
     QTest::mouseClick(child<QPushButton>(&page, "pbOpenFirmware"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen().isEmpty(), 30000);
     QCOMPARE(boxes.seen().first().section(QLatin1Char('|'), 1),
-             QStringLiteral("The bootloader C0:11:22:33:45:00 was not found"));
+             QStringLiteral("The bootloader C0:11:22:33:45:00 was not found\n\nThe device now waits in its "
+                            "bootloader. To install firmware into it, choose \"Recover device\" in the \"Tools\" "
+                            "menu."));
     QVERIFY(child<QPushButton>(&page, "pbOpenFirmware")->isEnabled());
 }
 
@@ -782,6 +870,61 @@ void tst_FirmwareWindows::recoveryDialogListsAndEnables()
     QCOMPARE(scan->text(), QStringLiteral("Stop scanning"));
     QCOMPARE(devices->rowCount(), 1);
     QVERIFY(dialog.installer().package());
+}
+
+// A crowded pit lane: every advertising device is listed once, by its
+// address, and the list's columns stay as wide as what they show.
+void tst_FirmwareWindows::recoveryListInACrowd()
+{
+    constexpr int kDevices = 3000;
+    for (int i = 0; i < kDevices; ++i) {
+        auto device = std::make_shared<SimPeripheral>(QBluetoothAddress(quint64(0xC0DE00000000ull + quint64(i))),
+                                                      QStringLiteral("DfuTarg-%1").arg(i));
+        device->setRssi(qint16(-40 - i % 50));
+        m_radio->addPeripheral(device);
+    }
+    FirmwareRecoveryDialog dialog;
+    dialog.show();
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), kDevices, 60000);
+    QSet<QString> rows;
+    for (int row = 0; row < devices->rowCount(); ++row)
+        rows.insert(devices->item(row, 0)->text());
+    QCOMPARE(rows.size(), kDevices);
+    QVERIFY(rows.contains(QStringLiteral("DfuTarg-2999 (C0:DE:00:00:0B:B7)")));
+    // The columns follow their contents, not later than a moment after.
+    QTRY_VERIFY(devices->horizontalHeader()->sectionSize(0)
+                >= devices->fontMetrics().horizontalAdvance(QStringLiteral("DfuTarg-2999 (C0:DE:00:00:0B:B7)")));
+}
+
+void tst_FirmwareWindows::recoveryListShowsNamesSafely_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QStringLiteral("DfuTarg") << QStringLiteral("DfuTarg");
+    QTest::newRow("newline and escape made visible")
+        << QStringLiteral("Dfu\nTarg\x1b[31m") << QStringLiteral("Dfu\uFFFDTarg\uFFFD[31m");
+    QTest::newRow("direction overrides dropped")
+        << QStringLiteral("\u202EgraTufD\u202C") << QStringLiteral("graTufD");
+    QTest::newRow("cut to 40 characters") << QString(300, QLatin1Char('W'))
+                                         << QString(39, QLatin1Char('W')) + QChar(0x2026);
+    QTest::newRow("unnamed") << QString() << QString();
+}
+
+void tst_FirmwareWindows::recoveryListShowsNamesSafely()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(firmwarewindows::shownDeviceName(name), shown);
+
+    FirmwareRecoveryDialog dialog;
+    QBluetoothDeviceInfo heard(kBootloader, name, 0);
+    heard.setRssi(-60);
+    dialog.onDeviceDiscovered(heard);
+    auto *devices = child<QTableWidget>(&dialog, "lwDevices");
+    QCOMPARE(devices->item(0, 0)->text(), QStringLiteral("%1 (C0:11:22:33:45:00)").arg(shown));
+    QTRY_VERIFY(devices->horizontalHeader()->sectionSize(0) < 600);
 }
 
 void tst_FirmwareWindows::recoveryOfAStuckDevice()
