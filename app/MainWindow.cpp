@@ -95,6 +95,11 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     connect(ui->actionE_xit, &QAction::triggered, this, &QWidget::close);
     connect(ui->actionRecover_device, &QAction::triggered, this, &MainWindow::recoverDevice);
 
+    // The scanner says when Bluetooth is gone and back; the list ages out
+    // meanwhile.
+    ui->lblScanState->setVisible(!m_discovery.isScanning());
+    connect(&m_discovery, &BluetoothDiscovery::scanningChanged, ui->lblScanState,
+            [this](bool scanning) { ui->lblScanState->setVisible(!scanning); });
     m_discovery.onDiscoveryFinished();
 
     QTabBar *tabs = ui->tabWidget->tabBar();

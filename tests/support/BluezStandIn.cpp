@@ -94,6 +94,49 @@ void BluezStandIn::run(const std::function<void(SimRadio &radio)> &function)
     QMetaObject::invokeMethod(m_context, [&] { function(*m_radio); }, Qt::BlockingQueuedConnection);
 }
 
+BluezRules BluezStandIn::rules() const
+{
+    QMutexLocker lock(&m_record->mutex);
+    return m_record->rules;
+}
+
+void BluezStandIn::setRules(const BluezRules &rules)
+{
+    {
+        QMutexLocker lock(&m_record->mutex);
+        m_record->rules = rules;
+    }
+    run([&](SimRadio &radio) { radio.setConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000); });
+}
+
+void BluezStandIn::failConnects(const QBluetoothAddress &device, const QList<BluezConnectFailure> &failures)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->connectFailures[device.toUInt64()] += failures;
+}
+
+void BluezStandIn::setPowered(bool powered)
+{
+    run([&](SimRadio &) { m_service->setPowered(powered); });
+}
+
+void BluezStandIn::setAdapterPresent(bool present)
+{
+    run([&](SimRadio &) { m_service->setAdapterPresent(present); });
+}
+
+void BluezStandIn::setShownMtu(int mtu)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->shownMtu = mtu;
+}
+
+void BluezStandIn::setObjectsAnswerDelayMs(int milliseconds)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->objectsDelayMs = milliseconds;
+}
+
 void BluezStandIn::setExposesMtu(bool exposes)
 {
     QMutexLocker lock(&m_record->mutex);
