@@ -100,7 +100,6 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     ui->lblScanState->setVisible(!m_discovery.isScanning());
     connect(&m_discovery, &BluetoothDiscovery::scanningChanged, ui->lblScanState,
             [this](bool scanning) { ui->lblScanState->setVisible(!scanning); });
-    m_discovery.onDiscoveryFinished();
 
     QTabBar *tabs = ui->tabWidget->tabBar();
     for (auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
@@ -112,6 +111,8 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     m_logView = new DiagnosticsPane(this);
     setApplicationLogView(m_logView);
     ui->verticalLayout_3->addWidget(m_logView);
+    // Scanning starts once its diagnostics have somewhere to go.
+    m_discovery.onDiscoveryFinished();
 
     QTimer::singleShot(0, this, [this] { ui->actionToggleApplicationLog->setChecked(ui->dockLog->isVisible()); });
 

@@ -1,6 +1,7 @@
 #include "BluezAttMtu.h"
 
 #include "BleLogging.h"
+#include "BluezObjects.h"
 
 #include <QBluetoothAddress>
 #include <QObject>
@@ -15,10 +16,8 @@ int allowedAttMtu(int mtu)
 }
 
 #ifdef GW_HAVE_QTDBUS
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QHash>
@@ -30,42 +29,26 @@ const QString kService = QStringLiteral("org.bluez");
 const QString kDevice = QStringLiteral("org.bluez.Device1");
 const QString kCharacteristic = QStringLiteral("org.bluez.GattCharacteristic1");
 
-// The MTU in a reply of GetManagedObjects: a{oa{sa{sv}}}, the device's
-// object (a connected one where the address is known to several adapters)
-// and the MTU of its characteristics.
+// The MTU in a reply of GetManagedObjects: the device's object (a connected
+// one where the address is known to several adapters) and the MTU of its
+// characteristics.
 int mtuIn(const QDBusMessage &reply, const QBluetoothAddress &device)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
-        || !reply.arguments().constFirst().canConvert<QDBusArgument>()) {
+    QString devicePath;
+    QHash<QString, int> mtus;
+    const bool listed = forEachBluezInterface(reply, [&](const QString &path, const QString &interface,
+                                                         const QVariantMap &properties) {
+        if (interface == kDevice && QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) == device
+            && (devicePath.isEmpty() || properties.value(QStringLiteral("Connected")).toBool()))
+            devicePath = path;
+        else if (interface == kCharacteristic && properties.contains(QStringLiteral("MTU")))
+            mtus.insert(path, int(properties.value(QStringLiteral("MTU")).toUInt()));
+    });
+    if (!listed) {
         if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
             qCWarning(lcBle) << "bluetoothd's objects unreadable:" << reply.errorMessage();
         return 0;
     }
-    QString devicePath;
-    QHash<QString, int> mtus;
-    const QDBusArgument objects = reply.arguments().constFirst().value<QDBusArgument>();
-    objects.beginMap();
-    while (!objects.atEnd()) {
-        objects.beginMapEntry();
-        QDBusObjectPath path;
-        objects >> path;
-        objects.beginMap();
-        while (!objects.atEnd()) {
-            objects.beginMapEntry();
-            QString interface;
-            QVariantMap properties;
-            objects >> interface >> properties;
-            objects.endMapEntry();
-            if (interface == kDevice && QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) == device
-                && (devicePath.isEmpty() || properties.value(QStringLiteral("Connected")).toBool()))
-                devicePath = path.path();
-            else if (interface == kCharacteristic && properties.contains(QStringLiteral("MTU")))
-                mtus.insert(path.path(), int(properties.value(QStringLiteral("MTU")).toUInt()));
-        }
-        objects.endMap();
-        objects.endMapEntry();
-    }
-    objects.endMap();
     if (devicePath.isEmpty())
         return 0;
     for (auto it = mtus.cbegin(); it != mtus.cend(); ++it) {

@@ -1,5 +1,6 @@
 #include "QtAdvertisementSource.h"
 
+#include "BluezObjects.h"
 #include "DiscoveryLogging.h"
 
 #include <QBluetoothDeviceInfo>
@@ -92,6 +93,14 @@ quint32 QtAdvertisementSource::start(Handler handler)
     m_handler = std::move(handler);
     m_heard.clear();
     m_errorString.clear();
+    // Qt's agent warns of every start without an adapter; the scanner
+    // tries again while there is none, and says so once itself.
+    const QString unavailable = bluezAdapterUnavailable();
+    if (!unavailable.isEmpty()) {
+        m_handler = nullptr;
+        m_errorString = unavailable;
+        return kFailure | quint32(QBluetoothDeviceDiscoveryAgent::PoweredOffError);
+    }
     m_starting = true;
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
     m_starting = false;
