@@ -18,9 +18,11 @@ QBluetoothDeviceInfo withName(const QBluetoothDeviceInfo &info, const QString &n
 
 qint64 monotonicMs()
 {
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
+    static const QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
     return timer.elapsed();
 }
 

@@ -516,7 +516,16 @@ BluezDevice::BluezDevice(BluezService *service, const QBluetoothAddress &address
 {
 }
 
-BluezDevice::~BluezDevice() = default;
+BluezDevice::~BluezDevice()
+{
+    // A device that goes (its adapter unplugged) answers what waited for it.
+    for (const Pending &p : m_pending)
+        m_owner->replyError(p.call, bluez::kFailed, QStringLiteral("Operation failed"));
+    for (const QDBusMessage &call : std::as_const(m_connectCalls))
+        m_owner->replyError(call, bluez::kFailed, bluez::kAbortByLocal);
+    for (const QDBusMessage &call : std::as_const(m_disconnectCalls))
+        m_owner->reply(call);
+}
 
 QVariantMap BluezDevice::takeAdvertisement(const SimAdvertisement &advertisement, bool isNew, bool filtered)
 {
