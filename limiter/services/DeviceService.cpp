@@ -58,7 +58,7 @@ QString DeviceService::nameOf(const BleCharacteristic &characteristic)
 
 // --- life of the service object ---------------------------------------------
 
-void DeviceService::start(BleController *controller)
+bool DeviceService::start(BleController *controller)
 {
     // The object of an earlier link is of no more use (its signals are
     // already ignored as not the current service's).
@@ -67,10 +67,11 @@ void DeviceService::start(BleController *controller)
     BleService *service = controller ? controller->createServiceObject(m_uuid, parent()) : nullptr;
     m_service = service;
     m_pendingWrites.clear();
+    m_pendingReads.clear();
     if (!service) {
         if (m_texts.notFound)
             qCWarning(lcDevice) << m_texts.notFound;
-        return;
+        return false;
     }
     connect(service, &BleService::stateChanged, this,
             [this, service](QLowEnergyService::ServiceState state) { onStateChanged(service, state); });
@@ -84,11 +85,17 @@ void DeviceService::start(BleController *controller)
     connect(service, &BleService::characteristicWritten, this,
             [this, service](const BleCharacteristic &c, const QByteArray &value) { onWritten(service, c, value); });
     service->discoverDetails();
+    return true;
 }
 
-void DeviceService::linkEnded()
+QList<QBluetoothUuid> DeviceService::linkEnded()
 {
+    QList<QBluetoothUuid> lost;
+    for (const BleCharacteristic &characteristic : std::as_const(m_pendingWrites))
+        lost.append(characteristic.uuid());
     m_pendingWrites.clear();
+    m_pendingReads.clear();
+    return lost;
 }
 
 void DeviceService::release()
@@ -97,6 +104,7 @@ void DeviceService::release()
         m_service->deleteLater();
     m_service = nullptr;
     m_pendingWrites.clear();
+    m_pendingReads.clear();
     for (ServiceCharacteristic &characteristic : m_characteristics) {
         characteristic.handle = BleCharacteristic();
         characteristic.cccd = BleDescriptor();
@@ -139,7 +147,7 @@ bool DeviceService::setUpCharacteristics(ServiceCharacteristic::SetUpAt moment)
             continue;
         }
         if (characteristic.read)
-            m_service->readCharacteristic(characteristic.handle);
+            read(characteristic.handle);
         if (characteristic.cccdValue.isEmpty() && !characteristic.lookUpCccdOnly)
             continue;
         characteristic.cccd = characteristic.handle.clientCharacteristicConfiguration();
@@ -149,8 +157,10 @@ bool DeviceService::setUpCharacteristics(ServiceCharacteristic::SetUpAt moment)
                 return false;
             continue;
         }
-        if (!characteristic.cccdValue.isEmpty())
+        if (!characteristic.cccdValue.isEmpty()) {
+            m_service->writeDescriptor(characteristic.cccd, QByteArray(characteristic.cccdValue.size(), '\0'));
             m_service->writeDescriptor(characteristic.cccd, characteristic.cccdValue);
+        }
     }
     return true;
 }
@@ -196,8 +206,11 @@ void DeviceService::onChanged(BleService *from, const BleCharacteristic &charact
 void DeviceService::onRead(BleService *from, const BleCharacteristic &characteristic, const QByteArray &value)
 {
     logRead(characteristic, value);
-    if (from && from == m_service)
+    if (from && from == m_service) {
+        if (!m_pendingReads.isEmpty())
+            m_pendingReads.removeFirst();
         valueRead(characteristic, value);
+    }
 }
 
 void DeviceService::onWritten(BleService *from, const BleCharacteristic &characteristic, const QByteArray &value)
@@ -221,7 +234,7 @@ void DeviceService::onWritten(BleService *from, const BleCharacteristic &charact
 void DeviceService::descriptorWritten(const BleDescriptor &descriptor, const QByteArray &value)
 {
     logDescriptorWritten(descriptor);
-    descriptorNote(descriptor);
+    descriptorNote(descriptor, value);
     logDescriptorValue(value);
 }
 
@@ -251,7 +264,13 @@ void DeviceService::write(const BleCharacteristic &characteristic, const QByteAr
 void DeviceService::readAgain(const ServiceCharacteristic &characteristic)
 {
     if (m_service && characteristic.handle.isValid())
-        m_service->readCharacteristic(characteristic.handle);
+        read(characteristic.handle);
+}
+
+void DeviceService::read(const BleCharacteristic &characteristic)
+{
+    m_pendingReads.append(characteristic);
+    m_service->readCharacteristic(characteristic);
 }
 
 BleCharacteristic DeviceService::takePendingWrite(bool latest)
@@ -273,6 +292,8 @@ void DeviceService::onError(BleService *from, QLowEnergyService::ServiceError er
         characteristic = takePendingWrite(false);
     if (!characteristic.isValid()) {
         qCWarning(lcDevice) << "service error" << error;
+        if (from == m_service && error == QLowEnergyService::CharacteristicReadError && !m_pendingReads.isEmpty())
+            readFailed(m_pendingReads.takeFirst());
         return;
     }
     qCWarning(lcDevice).noquote() << "Characteristic write failed" << nameOf(characteristic)
@@ -281,5 +302,5 @@ void DeviceService::onError(BleService *from, QLowEnergyService::ServiceError er
     // The cached copy was replaced before the write; take the device's own.
     const ServiceCharacteristic *refused = find(characteristic.uuid());
     if (refused && refused->announceRecord && refused->handle == characteristic)
-        from->readCharacteristic(characteristic);
+        read(characteristic);
 }

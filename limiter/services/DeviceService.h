@@ -48,7 +48,10 @@ struct ServiceCharacteristic {
         return *this;
     }
     // Its client characteristic configuration descriptor is written with
-    // this value by the set-up ("0100" notifications, "0200" indications).
+    // this value by the set-up ("0100" notifications, "0200" indications),
+    // after "0000": the stack may have kept the subscription of an earlier
+    // link (and then writes nothing for the value alone), while the device
+    // streams only after a write on a link it let in.
     ServiceCharacteristic &subscribe(const QByteArray &value)
     {
         cccdValue = value;
@@ -155,11 +158,13 @@ public:
     bool hasDescriptor(const BleDescriptor &descriptor) const;
 
     // Creates the service object on the controller (nullptr: none, as for a
-    // device without the service) and starts its detail discovery. The
-    // previous link's object stays, but is no longer listened to for values.
-    void start(BleController *controller);
-    // The link ended: the writes sent are never answered.
-    void linkEnded();
+    // device without the service) and starts its detail discovery; false
+    // when the controller has no such service. The previous link's object
+    // stays, but is no longer listened to for values.
+    bool start(BleController *controller);
+    // The link ended: the writes sent are never answered. Returns their
+    // characteristics, in the order they were sent.
+    QList<QBluetoothUuid> linkEnded();
     // The session ended for good: the service object goes and no
     // characteristic of it is kept.
     void release();
@@ -209,6 +214,8 @@ protected:
     void write(const BleCharacteristic &characteristic, const QByteArray &value);
     // Reads the characteristic when the service object and it are there.
     void readAgain(const ServiceCharacteristic &characteristic);
+    // Reads through the current service object; the caller checked it.
+    void read(const BleCharacteristic &characteristic);
 
     // A value the current service object notified: by default to the
     // characteristic's onValue.
@@ -217,8 +224,10 @@ protected:
     virtual void valueRead(const BleCharacteristic &characteristic, const QByteArray &value);
     // The set-up at discovery went through to its end.
     virtual void setUpComplete() {}
+    // The device refused a read (or the read could not be made).
+    virtual void readFailed(const BleCharacteristic &) {}
     // Said after "descriptor written" for a descriptor of the service.
-    virtual void descriptorNote(const BleDescriptor &) {}
+    virtual void descriptorNote(const BleDescriptor &, const QByteArray &) {}
 
 private:
     void onStateChanged(BleService *from, QLowEnergyService::ServiceState state);
@@ -240,4 +249,7 @@ private:
     QList<BleCharacteristic> m_pendingWrites;
     // Inside a writeCharacteristic call (a failure there is that write's).
     bool m_writing = false;
+    // Reads sent through the current service object and not yet answered,
+    // in order (reads, like writes, are answered in turn).
+    QList<BleCharacteristic> m_pendingReads;
 };

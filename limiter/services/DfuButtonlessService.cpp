@@ -32,8 +32,8 @@ void DfuButtonlessService::valueChanged(const BleCharacteristic &, const QByteAr
         qCWarning(lcDevice) << "DFU indication too short:" << value.size();
 }
 
-void DfuButtonlessService::descriptorNote(const BleDescriptor &descriptor)
+void DfuButtonlessService::descriptorNote(const BleDescriptor &descriptor, const QByteArray &value)
 {
-    if (descriptor == m_buttonless.cccd)
+    if (descriptor == m_buttonless.cccd && value == m_buttonless.cccdValue)
         qCDebug(lcDevice) << "DFU Notification enabled";
 }

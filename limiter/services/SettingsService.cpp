@@ -141,10 +141,23 @@ void SettingsService::otherValue(const QByteArray &value)
     limitSetValue(value, dropped);
 }
 
+void SettingsService::setUpComplete()
+{
+    if (!m_deviceInfo->handle.isValid())
+        emit noDeviceInformation();
+}
+
+void SettingsService::readFailed(const BleCharacteristic &characteristic)
+{
+    if (characteristic == m_deviceInfo->handle)
+        emit noDeviceInformation();
+}
+
 void SettingsService::deviceInformationRead(const QByteArray &value)
 {
     if (!RecordTakeOver::deviceInformation(value, m_deviceInformation)) {
         qCWarning(lcDevice) << "device information too short:" << value.size();
+        emit noDeviceInformation();
         return;
     }
     emit deviceInformationUpdated();
