@@ -164,6 +164,7 @@ void LimiterDevice::tryAgain()
         // The first loss or failure of a run is told; the attempts that
         // follow it are not.
         m_reconnectingSince = QDateTime::currentDateTime();
+        m_setUpError.clear();
         m_status = LimiterError;
         emit statusChanged(LimiterError);
     }
@@ -227,6 +228,7 @@ void LimiterDevice::onControllerConnected()
 {
     qCDebug(lcDevice) << "Connected to device. Searching services...";
     m_reconnectingSince = QDateTime();
+    m_setUpError.clear();
     m_status = LimiterConnected;
     emit statusChanged(LimiterConnected);
     if (m_controller)

@@ -199,6 +199,10 @@ void tst_TelemetryPages::reconnectingAndFailedSetUpAreShown()
     DovLoggerTelemetryWidget later;
     later.setDevice(rig.device);
     QCOMPARE(labelText(&later, "lblConnection"), failed);
+    // A later loss of that link is a loss like any other.
+    rig.sim->addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid()));
+    rig.radio.dropLinks(rig.sim->address());
+    QTRY_VERIFY(labelText(&page, "lblConnection").startsWith(QStringLiteral("Not connected. Trying to reconnect since ")));
 }
 
 void tst_TelemetryPages::languageChangeKeepsWhatIsShown()
