@@ -139,6 +139,7 @@ BluezService::BluezService(SimRadio *radio, const QDBusConnection &bus, BluezRec
         m_record->traffic.append(event);
     });
     m_radio->setConnectTimeoutUs(qint64(rules().connectTimeoutMs) * 1000);
+    m_radio->setSilentConnectTimeoutUs(qint64(rules().connectTimeoutMs) * 1000);
     // bluetoothd watches every client with a discovery session.
     m_bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                   QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,

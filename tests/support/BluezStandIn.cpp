@@ -65,6 +65,9 @@ bool BluezStandIn::start(QString *reason)
 
     QMetaObject::invokeMethod(context, [&] {
         m_radio = new SimRadio(SimClock::Mode::RealTime);
+        // The stand-in is the stack: it keeps the notify sessions itself,
+        // per client.
+        m_radio->setKeepsNotificationSessions(false);
         QDBusConnection bus = QDBusConnection::connectToBus(PrivateSystemBus::address(), m_connectionName);
         if (!bus.isConnected()) {
             problem = QStringLiteral("cannot connect to the private bus: %1").arg(bus.lastError().message());
@@ -106,7 +109,10 @@ void BluezStandIn::setRules(const BluezRules &rules)
         QMutexLocker lock(&m_record->mutex);
         m_record->rules = rules;
     }
-    run([&](SimRadio &radio) { radio.setConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000); });
+    run([&](SimRadio &radio) {
+        radio.setConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000);
+        radio.setSilentConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000);
+    });
 }
 
 void BluezStandIn::failConnects(const QBluetoothAddress &device, const QList<BluezConnectFailure> &failures)
