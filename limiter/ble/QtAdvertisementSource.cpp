@@ -24,9 +24,12 @@ public:
     using Handler = std::function<void(const QString &path, const QVariantMap &changed)>;
     BluezAdapterWatch(QObject *parent, Handler handler) : QObject(parent), m_handler(std::move(handler))
     {
+        // Only the adapters' changes: the bus filters out the devices' (one
+        // per advertisement heard).
         QDBusConnection::systemBus().connect(QStringLiteral("org.bluez"), QString(),
                                              QStringLiteral("org.freedesktop.DBus.Properties"),
-                                             QStringLiteral("PropertiesChanged"), this,
+                                             QStringLiteral("PropertiesChanged"),
+                                             QStringList{QStringLiteral("org.bluez.Adapter1")}, QString(), this,
                                              SLOT(onPropertiesChanged(QDBusMessage)));
     }
     // Asks whether the adapter discovers; answer(discovering) once it says.
