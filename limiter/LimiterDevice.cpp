@@ -84,8 +84,11 @@ void LimiterDevice::makeServices()
     connect(m_logger, &LoggerService::logDataReceived, this, &LimiterDevice::logDataReceived);
     connect(m_logger, &LoggerService::logReadStatusReceived, this, &LimiterDevice::logReadStatusReceived);
     connect(m_logger, &LoggerService::logSessionNumberReceived, this, &LimiterDevice::logSessionNumberReceived);
-    for (DeviceService *service : services())
+    for (DeviceService *service : services()) {
         connect(service, &DeviceService::writeFailed, this, &LimiterDevice::writeFailed);
+        connect(service, &DeviceService::writeLost, this,
+                [this](const QBluetoothUuid &characteristic) { emit writesLost({characteristic}); });
+    }
 }
 
 std::array<DeviceService *, 5> LimiterDevice::services() const

@@ -172,8 +172,9 @@ signals:
     // ...Updated signal follows with what the device holds.
     void writeFailed(const QBluetoothUuid &characteristic);
     // Writes were sent, but the link was lost before the device answered
-    // them (their characteristics, in order; once per lost link): the values
-    // may not have reached it. Where a characteristic holds a cached record,
+    // them (their characteristics, in order; once per lost link), or one was
+    // asked while there is no link (not sent): the values may not have
+    // reached the device. Where a characteristic holds a cached record,
     // the set-up of the next link reads it again, so the record's ...Updated
     // signal follows with what the device holds.
     void writesLost(const QList<QBluetoothUuid> &characteristics);

@@ -66,6 +66,7 @@ bool DeviceService::start(BleController *controller)
         m_service->deleteLater();
     BleService *service = controller ? controller->createServiceObject(m_uuid, parent()) : nullptr;
     m_service = service;
+    m_linkUp = service != nullptr;
     m_pendingWrites.clear();
     m_pendingReads.clear();
     if (!service) {
@@ -90,6 +91,7 @@ bool DeviceService::start(BleController *controller)
 
 QList<QBluetoothUuid> DeviceService::linkEnded()
 {
+    m_linkUp = false;
     QList<QBluetoothUuid> lost;
     for (const BleCharacteristic &characteristic : std::as_const(m_pendingWrites))
         lost.append(characteristic.uuid());
@@ -103,6 +105,7 @@ void DeviceService::release()
     if (m_service)
         m_service->deleteLater();
     m_service = nullptr;
+    m_linkUp = false;
     m_pendingWrites.clear();
     m_pendingReads.clear();
     for (ServiceCharacteristic &characteristic : m_characteristics) {
@@ -259,6 +262,18 @@ void DeviceService::write(const BleCharacteristic &characteristic, const QByteAr
     m_writing = true;
     m_service->writeCharacteristic(characteristic, value, QLowEnergyService::WriteWithResponse);
     m_writing = false;
+}
+
+bool DeviceService::canWrite(const ServiceCharacteristic &characteristic)
+{
+    if (!m_service)
+        return false;
+    if (!m_linkUp) {
+        qCWarning(lcDevice) << "no link for the write of" << characteristic.uuid;
+        emit writeLost(characteristic.uuid);
+        return false;
+    }
+    return characteristic.handle.isValid();
 }
 
 void DeviceService::readAgain(const ServiceCharacteristic &characteristic)

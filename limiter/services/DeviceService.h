@@ -199,6 +199,9 @@ public:
 signals:
     // A write was refused by the device (or could not be sent).
     void writeFailed(const QBluetoothUuid &characteristic);
+    // A write checked with canWrite() was asked while there is no link (the
+    // device is being reconnected): it is not sent.
+    void writeLost(const QBluetoothUuid &characteristic);
 
 protected:
     DeviceService(const QBluetoothUuid &uuid, const Texts &texts, SetUp setUp, QObject *parent);
@@ -212,6 +215,9 @@ protected:
     bool setUpCharacteristics(ServiceCharacteristic::SetUpAt moment);
     // Writes with response; the caller checked the service object.
     void write(const BleCharacteristic &characteristic, const QByteArray &value);
+    // Whether a write to the characteristic can go out now. A service set up
+    // on an earlier link, whose link is lost, tells the write as lost.
+    bool canWrite(const ServiceCharacteristic &characteristic);
     // Reads the characteristic when the service object and it are there.
     void readAgain(const ServiceCharacteristic &characteristic);
     // Reads through the current service object; the caller checked it.
@@ -244,6 +250,8 @@ private:
     // In declaration order; a deque keeps them in place as they are added.
     std::deque<ServiceCharacteristic> m_characteristics;
     BleService *m_service = nullptr;
+    // Whether m_service belongs to a link that is up.
+    bool m_linkUp = false;
     // Writes with response sent through the current service object and not
     // yet answered, in order.
     QList<BleCharacteristic> m_pendingWrites;

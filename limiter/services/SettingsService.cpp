@@ -195,7 +195,7 @@ s_LimitSettBle SettingsService::userLimitSettings(int index) const
 template <typename Record>
 void SettingsService::writeRecord(ServiceCharacteristic &characteristic, Record &cached, const Record &record)
 {
-    if (!service() || !characteristic.handle.isValid())
+    if (!canWrite(characteristic))
         return;
     cached = record;
     write(characteristic.handle, recordBytes(record));
@@ -249,7 +249,7 @@ void SettingsService::authorize(const QString &password)
 
 void SettingsService::writeFlags(FlagsByte byte, quint8 value)
 {
-    if (!service() || !m_flags->handle.isValid())
+    if (!canWrite(*m_flags))
         return;
     write(m_flags->handle, flagsCommand(byte, value));
 }

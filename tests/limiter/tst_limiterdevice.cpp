@@ -129,6 +129,7 @@ private slots:
     void telemetryResumesAfterEveryReconnect_data();
     void telemetryResumesAfterEveryReconnect();
     void writesLostWithTheLinkAreTold();
+    void writesWithoutALinkAreToldAsLost();
     void writes_data();
     void writes();
     void recordsGoBackAsTheyCame();
@@ -594,6 +595,34 @@ void tst_LimiterDevice::writesLostWithTheLinkAreTold()
     QTRY_VERIFY(common.count() > 0);
     QCOMPARE(recordBytes(limiter.commonSettings()), recordBytes(held));
     QCOMPARE(lost.count(), 1);
+}
+
+// Settings saved while the device tries to reconnect: nothing refused them,
+// they were not sent. They are told as lost, not as refused, and the next
+// link's records replace them.
+void tst_LimiterDevice::writesWithoutALinkAreToldAsLost()
+{
+    Rig rig;
+    LimiterDevice &limiter = *rig.limiter;
+    QVERIFY(rig.connectAndSetUp());
+    const s_CommonSettBle held = rig.device->commonSettings();
+    rig.device->addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid()));
+    rig.radio.dropLinks(kAddress);
+    QTRY_COMPARE(limiter.status(), LimiterError);
+    QSignalSpy lost(&limiter, &LimiterDevice::writesLost);
+    QSignalSpy failed(&limiter, &LimiterDevice::writeFailed);
+    s_CommonSettBle changed = limiter.commonSettings();
+    setRecordText(changed.userName, 32, QStringLiteral("Not sent"));
+    limiter.writeCommonSettings(changed);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.at(0).at(0).value<QList<QBluetoothUuid>>(), QList<QBluetoothUuid>{settingsUuid(kCommonSettingsId)});
+    QCOMPARE(failed.count(), 0);
+
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+    rig.device->clearFaultFilters();
+    QTRY_COMPARE(logger.count(), 1);
+    QTRY_COMPARE(recordBytes(limiter.commonSettings()), recordBytes(held));
+    QCOMPARE(failed.count(), 0);
 }
 
 void tst_LimiterDevice::writes_data()
