@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace devicepanel {
 
 namespace {
@@ -98,6 +100,39 @@ void connectCommonPages(const CommonPages &pages, const std::shared_ptr<LimiterD
                          if (const auto text = panelRefusalText(characteristic))
                              QMessageBox::warning(panel, QGuiApplication::applicationDisplayName(), *text);
                      });
+    // Settings sent as the link was lost: the typed values would otherwise
+    // look kept until the next link's records replace them.
+    QObject::connect(d, &LimiterDevice::writesLost, pages.panel,
+                     [panel = pages.panel](const QList<QBluetoothUuid> &characteristics) {
+                         if (std::any_of(characteristics.cbegin(), characteristics.cend(), isSettingsRecord))
+                             QMessageBox::warning(panel, QGuiApplication::applicationDisplayName(), lostWriteText());
+                     });
+}
+
+QString lostWriteText()
+{
+    return QCoreApplication::translate("DevicePanel",
+                                       "The link to the device was lost while the settings were sent: the values "
+                                       "did not reach the device. Once it is connected again, the page shows what "
+                                       "the device holds.");
+}
+
+bool isSettingsRecord(const QBluetoothUuid &characteristic)
+{
+    using namespace DeviceProtocol;
+    for (const quint16 id : {kCommonSettingsId, kMotorSettingsId, kMotorDriveSettingsId}) {
+        if (characteristic == settingsUuid(id))
+            return true;
+    }
+    for (int set = 0; set < kDefaultLimitSetCount; ++set) {
+        if (characteristic == settingsUuid(quint16(kDefaultLimitSet0Id + set)))
+            return true;
+    }
+    for (int set = 0; set < kUserLimitSetCount; ++set) {
+        if (characteristic == settingsUuid(quint16(kUserLimitSet0Id + set)))
+            return true;
+    }
+    return false;
 }
 
 QString refusedWriteText()
@@ -110,22 +145,7 @@ QString refusedWriteText()
 std::optional<QString> panelRefusalText(const QBluetoothUuid &characteristic)
 {
     using namespace DeviceProtocol;
-    const auto isSettings = [&] {
-        for (const quint16 id : {kCommonSettingsId, kMotorSettingsId, kMotorDriveSettingsId}) {
-            if (characteristic == settingsUuid(id))
-                return true;
-        }
-        for (int set = 0; set < kDefaultLimitSetCount; ++set) {
-            if (characteristic == settingsUuid(quint16(kDefaultLimitSet0Id + set)))
-                return true;
-        }
-        for (int set = 0; set < kUserLimitSetCount; ++set) {
-            if (characteristic == settingsUuid(quint16(kUserLimitSet0Id + set)))
-                return true;
-        }
-        return false;
-    };
-    if (isSettings())
+    if (isSettingsRecord(characteristic))
         return refusedWriteText();
     if (characteristic == settingsUuid(kFlagsId))
         return QCoreApplication::translate("DevicePanel",

@@ -91,6 +91,11 @@ void connectCommonPages(const CommonPages &pages, const std::shared_ptr<LimiterD
 // What the user is told when the device refused settings "Save settings"
 // wrote.
 QString refusedWriteText();
+// Whether the characteristic holds a settings record (common, motor, motor
+// drive settings or a limit set).
+bool isSettingsRecord(const QBluetoothUuid &characteristic);
+// What the user is told when settings were sent as the link was lost.
+QString lostWriteText();
 // What the user is told when the device refused the write of that
 // characteristic that the panel made for one of its pages: the settings,
 // the reset and position commands and the logger page's requests. Empty for

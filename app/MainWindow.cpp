@@ -96,7 +96,11 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     connect(ui->actionE_xit, &QAction::triggered, this, &QWidget::close);
     connect(ui->actionRecover_device, &QAction::triggered, this, &MainWindow::recoverDevice);
 
-    m_discovery.onDiscoveryFinished();
+    // The scanner says when Bluetooth is gone and back; the list ages out
+    // meanwhile.
+    ui->lblScanState->setVisible(!m_discovery.isScanning());
+    connect(&m_discovery, &BluetoothDiscovery::scanningChanged, ui->lblScanState,
+            [this](bool scanning) { ui->lblScanState->setVisible(!scanning); });
 
     QTabBar *tabs = ui->tabWidget->tabBar();
     for (auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
@@ -108,6 +112,8 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     m_logView = new DiagnosticsPane(this);
     setApplicationLogView(m_logView);
     ui->verticalLayout_3->addWidget(m_logView);
+    // Scanning starts once its diagnostics have somewhere to go.
+    m_discovery.onDiscoveryFinished();
 
     QTimer::singleShot(0, this, [this] { ui->actionToggleApplicationLog->setChecked(ui->dockLog->isVisible()); });
 

@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 
-#include <exception>
 
 using namespace DeviceProtocol;
 
@@ -69,6 +69,9 @@ void LimiterDevice::makeServices()
     connect(m_settings, &SettingsService::deviceInformationUpdated, this, &LimiterDevice::deviceInformationUpdated);
     connect(m_settings, &SettingsService::authorizationRequired, this, &LimiterDevice::authorizationRequired);
     connect(m_settings, &SettingsService::unlocked, this, &LimiterDevice::onAuthorizationSuccess);
+    connect(m_settings, &SettingsService::noDeviceInformation, this, [this] {
+        setUpFailed(tr("The device gives no device information, so it cannot be set up."));
+    });
     connect(m_settings, &SettingsService::commonSettingsUpdated, this, &LimiterDevice::commonSettingsUpdated);
     connect(m_settings, &SettingsService::userLimitSettingsUpdated, this, &LimiterDevice::userLimitSettingsUpdated);
     connect(m_settings, &SettingsService::defaultLimitSettingsUpdated, this, &LimiterDevice::defaultLimitSettingsUpdated);
@@ -82,8 +85,11 @@ void LimiterDevice::makeServices()
     connect(m_logger, &LoggerService::logDataReceived, this, &LimiterDevice::logDataReceived);
     connect(m_logger, &LoggerService::logReadStatusReceived, this, &LimiterDevice::logReadStatusReceived);
     connect(m_logger, &LoggerService::logSessionNumberReceived, this, &LimiterDevice::logSessionNumberReceived);
-    for (DeviceService *service : services())
+    for (DeviceService *service : services()) {
         connect(service, &DeviceService::writeFailed, this, &LimiterDevice::writeFailed);
+        connect(service, &DeviceService::writeLost, this,
+                [this](const QBluetoothUuid &characteristic) { emit writesLost({characteristic}); });
+    }
 }
 
 std::array<DeviceService *, 5> LimiterDevice::services() const
@@ -104,12 +110,28 @@ DeviceService *LimiterDevice::serviceOf(const QBluetoothUuid &characteristic) co
 
 void LimiterDevice::connectToDevice()
 {
-    if (m_controller) {
-        // A tab asks twice; only a session that was ended for good starts anew.
-        if (!m_advertisedStatus.isUserDisconnected())
-            return;
-        releaseController();
+    // One connection per session, however many of the tab's pages ask.
+    if (m_controller && !m_advertisedStatus.isUserDisconnected())
+        return;
+    // A new session, which reconnects again after a loss.
+    m_advertisedStatus.setUserDisconnected(false);
+    m_retryDelayMs = kFirstRetryMs;
+    m_reconnectingSince = QDateTime();
+    m_setUpError.clear();
+    ++m_attempt;
+    if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
+        // The previous session's link is still being closed.
+        qCDebug(lcDevice) << "Waiting for the previous link to close";
+        m_waitingForClose = true;
+        return;
     }
+    if (m_controller)
+        releaseController();
+    startController();
+}
+
+void LimiterDevice::startController()
+{
     m_backend = m_givenBackend ? m_givenBackend : BleBackend::instance();
     m_controller = m_backend->createCentral(m_deviceInfo, this);
     connect(m_controller, &BleController::serviceDiscovered, this, &LimiterDevice::onServiceDiscovered);
@@ -122,18 +144,57 @@ void LimiterDevice::connectToDevice()
 
 void LimiterDevice::disconnectFromDevice()
 {
+    m_waitingForClose = false;
+    m_reconnectingSince = QDateTime();
+    ++m_attempt;
     if (!m_controller)
         return;
     m_advertisedStatus.setUserDisconnected(true);
-    if (m_controller->state() != QLowEnergyController::UnconnectedState)
+    if (m_controller->state() != QLowEnergyController::UnconnectedState) {
         m_controller->disconnectFromDevice();
+        return;
+    }
+    // Between two attempts: there is no link to close, the session ends here.
+    releaseController();
+    if (m_status != LimiterDisconnected) {
+        m_status = LimiterDisconnected;
+        emit statusChanged(LimiterDisconnected);
+    }
+}
+
+void LimiterDevice::tryAgain()
+{
+    if (m_reconnectingSince.isNull()) {
+        // The first loss or failure of a run is told; the attempts that
+        // follow it are not.
+        m_reconnectingSince = QDateTime::currentDateTime();
+        m_setUpError.clear();
+        m_status = LimiterError;
+        emit statusChanged(LimiterError);
+    }
+    const int delay = m_retryDelayMs;
+    m_retryDelayMs = delay == 0 ? kFirstRetryMs : qMin(delay * 2, kLongestRetryMs);
+    qCDebug(lcDevice) << "Trying to reconnect";
+    if (delay > 0)
+        qCDebug(lcDevice) << "next attempt in" << delay << "ms";
+    const quint64 attempt = ++m_attempt;
+    m_backend->singleShot(delay, this, [this, attempt]() {
+        if (attempt != m_attempt || !m_controller || m_advertisedStatus.isUserDisconnected()
+            || m_controller->state() != QLowEnergyController::UnconnectedState)
+            return;
+        m_controller->connectToDevice();
+    });
 }
 
 void LimiterDevice::linkEnded()
 {
     ++m_link;
+    QList<QBluetoothUuid> lost;
     for (DeviceService *service : services())
-        service->linkEnded();
+        lost += service->linkEnded();
+    // Told while the session goes on; a closed tab asks nothing more.
+    if (!lost.isEmpty() && !m_advertisedStatus.isUserDisconnected())
+        emit writesLost(lost);
 }
 
 void LimiterDevice::releaseController()
@@ -170,6 +231,8 @@ QString LimiterDevice::controllerErrorString() const
 void LimiterDevice::onControllerConnected()
 {
     qCDebug(lcDevice) << "Connected to device. Searching services...";
+    m_reconnectingSince = QDateTime();
+    m_setUpError.clear();
     m_status = LimiterConnected;
     emit statusChanged(LimiterConnected);
     if (m_controller)
@@ -180,15 +243,25 @@ void LimiterDevice::onControllerDisconnected()
 {
     qCDebug(lcDevice) << "LowEnergy controller disconnected";
     linkEnded();
+    linkGone();
+}
+
+void LimiterDevice::linkGone()
+{
+    if (m_waitingForClose) {
+        // The previous session's link is closed: the new session starts.
+        m_waitingForClose = false;
+        releaseController();
+        startController();
+        return;
+    }
     if (m_advertisedStatus.isUserDisconnected()) {
         releaseController();
         m_status = LimiterDisconnected;
         emit statusChanged(LimiterDisconnected);
         return;
     }
-    qCDebug(lcDevice) << "Trying to reconnect";
-    if (m_controller)
-        m_controller->connectToDevice();
+    tryAgain();
 }
 
 void LimiterDevice::onServiceDiscovered(const QBluetoothUuid &uuid)
@@ -208,6 +281,8 @@ void LimiterDevice::onDiscoveryFinished()
     m_backend->singleShot(1000, m_controller, [this, link]() {
         if (link != m_link)
             return;
+        // A link that got this far is tried again at once when it is lost.
+        m_retryDelayMs = 0;
         emit statusChanged(LimiterConnectionStatus(m_status));
         setUpSettingsService();
     });
@@ -215,24 +290,43 @@ void LimiterDevice::onDiscoveryFinished()
 
 void LimiterDevice::onControllerError(QLowEnergyController::Error error)
 {
-    m_status = LimiterError;
-    emit statusChanged(LimiterError);
     qCWarning(lcDevice) << "Cannot connect to remote device." << error;
     qCWarning(lcDevice) << controllerErrorString();
+    // A link that was up ends with disconnected(), right after its error; a
+    // failed attempt ends unconnected without it (the stacks report the
+    // error first, then the state): once both are through, an attempt that
+    // left the controller unconnected is over.
+    QPointer<BleController> controller = m_controller;
+    const quint64 link = m_link;
+    QMetaObject::invokeMethod(
+        this,
+        [this, controller, link]() {
+            if (!controller || controller != m_controller || link != m_link
+                || controller->state() != QLowEnergyController::UnconnectedState)
+                return;
+            linkEnded();
+            linkGone();
+        },
+        Qt::QueuedConnection);
 }
 
 // --- service set-up -------------------------------------------------------
 
 void LimiterDevice::setUpSettingsService()
 {
-    try {
-        if (!m_controller)
-            return;
-        m_settings->start(m_controller);
-    } catch (const std::exception &e) {
-        qCCritical(lcDevice) << "Connection Error:" << e.what();
-        emit connectionErrorOccurred(tr("Connection Error"), tr("Failed to connect to the device. Please try again."));
-    }
+    if (!m_controller)
+        return;
+    if (!m_settings->start(m_controller))
+        setUpFailed(tr("The device has no settings service, so it cannot be set up."));
+}
+
+void LimiterDevice::setUpFailed(const QString &text)
+{
+    qCCritical(lcDevice).noquote() << "Connection Error:" << text;
+    m_setUpError = text;
+    m_status = LimiterError;
+    emit statusChanged(LimiterError);
+    emit connectionErrorOccurred(tr("Connection Error"), text);
 }
 
 void LimiterDevice::onAuthorizationSuccess()

@@ -5,6 +5,7 @@
 #include "DeviceRecords.h"
 
 #include <QBluetoothDeviceInfo>
+#include <QDateTime>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QObject>
@@ -24,7 +25,7 @@ class TerminalService;
 // The state statusChanged reports.
 enum LimiterConnectionStatus : int {
     LimiterDisconnected = 0,       // disconnected for good, after a user disconnect
-    LimiterError = 1,              // the controller reported an error
+    LimiterError = 1,              // no link: lost or not made (the device tries again), or the set-up failed
     LimiterConnected = 2,          // connected, searching services
     LimiterServicesDiscovered = 3, // service discovery finished, set-up under way
 };
@@ -39,8 +40,16 @@ enum LimiterConnectionStatus : int {
 // Set-up: connectToDevice -> status 2 -> service discovery -> 1000 ms later
 // status 3 and the settings service -> device information -> either
 // authorizationRequired (locked) or the telemetry, terminal, settings, DFU
-// and log services with their notifications. An unexpected disconnect
-// reconnects at once; disconnectFromDevice ends the session for good.
+// and log services with their notifications.
+//
+// A session runs from connectToDevice to disconnectFromDevice and makes one
+// connection, however often its tab's pages ask. While it runs, a lost link
+// and a failed attempt are tried again on the backend's clock: at once after
+// the loss of a link that was set up, otherwise after 1 s, doubled after each
+// failure up to 10 s. The first loss or failure of such a run is reported as
+// status 1, once; reconnectingSince() says since when the run goes on. A
+// connectToDevice after disconnectFromDevice starts a new session; while the
+// previous link is still being closed, the new one waits for that close.
 class LimiterDevice : public QObject
 {
     Q_OBJECT
@@ -62,6 +71,11 @@ public:
     void disconnectFromDevice();
     int controllerError() const;
     QString controllerErrorString() const;
+    // While the session has no link and tries again: since when (wall
+    // clock); otherwise a null time.
+    QDateTime reconnectingSince() const { return m_reconnectingSince; }
+    // Why the set-up failed (for the user), or empty.
+    QString setUpError() const { return m_setUpError; }
     LimiterConnectionStatus status() const { return LimiterConnectionStatus(m_status); }
     // The BLE stack the device talks through (the one it connected through,
     // else the one it will connect through); its clock is the link's time.
@@ -159,6 +173,13 @@ signals:
     // characteristic holds a cached record, it is read again, so the record's
     // ...Updated signal follows with what the device holds.
     void writeFailed(const QBluetoothUuid &characteristic);
+    // Writes were sent, but the link was lost before the device answered
+    // them (their characteristics, in order; once per lost link), or one was
+    // asked while there is no link (not sent): the values may not have
+    // reached the device. Where a characteristic holds a cached record,
+    // the set-up of the next link reads it again, so the record's ...Updated
+    // signal follows with what the device holds.
+    void writesLost(const QList<QBluetoothUuid> &characteristics);
 
 public slots:
     // What a service object delivers goes to the service of the device that
@@ -190,9 +211,26 @@ private:
     // The service a characteristic of the profile belongs to, or nullptr.
     DeviceService *serviceOf(const QBluetoothUuid &characteristic) const;
     void setUpSettingsService();
+    // The set-up cannot go on: status 1 and a message for the user.
+    void setUpFailed(const QString &text);
     // The link ended: what was started for it is dropped.
     void linkEnded();
     void releaseController();
+    // The link (or the attempt) is over: the session ends, the next session
+    // starts or the device tries again.
+    void linkGone();
+    // Makes the session's controller and connects it.
+    void startController();
+    // The link was lost or an attempt failed: the next attempt, after the
+    // back-off.
+    void tryAgain();
+
+public:
+    // The back-off between attempts.
+    static constexpr int kFirstRetryMs = 1000;
+    static constexpr int kLongestRetryMs = 10000;
+
+private:
 
     QBluetoothDeviceInfo m_deviceInfo;
     BleController *m_controller = nullptr;
@@ -212,6 +250,15 @@ private:
     // Counts the links: raised by every disconnect, so that what was started
     // for one link (the set-up delay) knows when it is gone.
     quint64 m_link = 0;
+    // Raised by every attempt scheduled and by the end of a session, so
+    // that only the latest scheduled attempt runs.
+    quint64 m_attempt = 0;
+    // The wait before the next attempt of this session.
+    int m_retryDelayMs = kFirstRetryMs;
+    QDateTime m_reconnectingSince;
+    // A new session waits for the previous session's link to close.
+    bool m_waitingForClose = false;
+    QString m_setUpError;
 };
 
 Q_DECLARE_METATYPE(LimiterConnectionStatus)

@@ -39,6 +39,16 @@ SimFaultFilter ignore(SimAttEvent::Kind kind, const QBluetoothUuid &characterist
     return counting(kind, characteristic, occurrence, [](SimAttEvent &) { return SimFault::Ignore; });
 }
 
+SimFaultFilter abortConnect(int occurrence)
+{
+    return refuse(SimAttEvent::Connect, QBluetoothUuid(), occurrence);
+}
+
+SimFaultFilter silentConnect(int occurrence)
+{
+    return ignore(SimAttEvent::Connect, QBluetoothUuid(), occurrence);
+}
+
 SimFaultFilter truncate(SimAttEvent::Kind kind, const QBluetoothUuid &characteristic, int length, int occurrence)
 {
     return counting(kind, characteristic, occurrence, [length](SimAttEvent &event) {

@@ -30,8 +30,9 @@ struct SimAttEvent {
 
 enum class SimFault {
     Pass,           // go on normally
-    Refuse,         // answer with an ATT error (a connect: refuse the link); notifications are not sent
-    Ignore,         // never answer; the link ends after the ATT time-out of 30 s
+    Refuse,         // answer with an ATT error (a connect: the attempt is aborted); notifications are not sent
+    Ignore,         // never answer; the link ends after the ATT time-out of 30 s (a connect: fails when
+                    // the radio's silent-connect time is over)
     DropLinkBefore, // the link is lost before the peripheral sees the exchange
     DropLinkAfter,  // the peripheral handles it, then the link is lost before the answer arrives
 };
@@ -48,6 +49,12 @@ SimFaultFilter refuse(SimAttEvent::Kind kind, const QBluetoothUuid &characterist
 SimFaultFilter ignore(SimAttEvent::Kind kind, const QBluetoothUuid &characteristic, int occurrence = 0);
 // Cuts the value to length bytes (a value shorter than its record).
 SimFaultFilter truncate(SimAttEvent::Kind kind, const QBluetoothUuid &characteristic, int length, int occurrence = 0);
+// Connection attempts (Connect events): one the central's stack gives up at
+// once, as bluetoothd does with "le-connection-abort-by-local"; one the
+// device never answers, which fails after the radio's silent-connect time
+// (bluetoothd's 20 s). Both report UnknownError, as Qt does for them.
+SimFaultFilter abortConnect(int occurrence = 1);
+SimFaultFilter silentConnect(int occurrence = 1);
 // XORs byte index of the value with mask (a corrupted packet).
 SimFaultFilter corrupt(SimAttEvent::Kind kind, const QBluetoothUuid &characteristic, int occurrence, int index,
                        quint8 mask = 0xFF);

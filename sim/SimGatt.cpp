@@ -46,6 +46,32 @@ quint16 SimGattDatabase::addCharacteristic(const QBluetoothUuid &serviceUuid, co
     return 0;
 }
 
+bool SimGattDatabase::removeCharacteristic(const QBluetoothUuid &serviceUuid, const QBluetoothUuid &uuid)
+{
+    for (SimGattService &service : m_services) {
+        if (service.uuid != serviceUuid)
+            continue;
+        for (qsizetype i = 0; i < service.characteristics.size(); ++i) {
+            if (service.characteristics.at(i).uuid == uuid) {
+                service.characteristics.removeAt(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool SimGattDatabase::removeService(const QBluetoothUuid &uuid)
+{
+    for (qsizetype i = 0; i < m_services.size(); ++i) {
+        if (m_services.at(i).uuid == uuid) {
+            m_services.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 quint16 SimGattDatabase::addDescriptor(quint16 valueHandle, const QBluetoothUuid &uuid, const QByteArray &value)
 {
     for (SimGattService &service : m_services) {

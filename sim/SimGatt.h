@@ -52,6 +52,11 @@ public:
     quint16 addCharacteristic(const QBluetoothUuid &service, const QBluetoothUuid &uuid,
                               QLowEnergyCharacteristic::PropertyTypes properties,
                               const QByteArray &initialValue = QByteArray());
+    // Takes a characteristic or a whole service out (a device whose
+    // firmware lacks it); the other handles stay as they are. False when
+    // there was none.
+    bool removeCharacteristic(const QBluetoothUuid &service, const QBluetoothUuid &uuid);
+    bool removeService(const QBluetoothUuid &uuid);
     // An extra descriptor of a characteristic; returns its handle.
     quint16 addDescriptor(quint16 valueHandle, const QBluetoothUuid &uuid, const QByteArray &value = QByteArray());
 

@@ -258,9 +258,11 @@ quint8 SimLimiter::writeFlags(const QByteArray &value)
 
 // --- telemetry, terminal --------------------------------------------------
 
-void SimLimiter::onCccdWritten(SimConnection *, const SimGattCharacteristic &characteristic, quint16 value)
+void SimLimiter::onCccdWritten(SimConnection *connection, const SimGattCharacteristic &characteristic, quint16 value)
 {
-    if (characteristic.valueHandle == m_profile.telemetry && (value & 0x0001))
+    // As the firmware does: the telemetry starts on a write from a link it
+    // let in, not on one written before the password.
+    if (characteristic.valueHandle == m_profile.telemetry && (value & 0x0001) && isAuthorised(connection))
         m_telemetry.notificationsOn();
 }
 

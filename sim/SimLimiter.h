@@ -22,7 +22,8 @@
 //    flags command (SimLimiterDefaults.cpp); the five position commands
 //    store the simulated PPM input in the motor drive settings.
 //  - Telemetry (SimTelemetry) is notified at the common settings'
-//    telemetryFreqHz.
+//    telemetryFreqHz, from a client characteristic configuration write on an
+//    authorised link on (one written while locked starts nothing).
 //  - The terminal (SimTerminal) answers a small command set and echoes the
 //    rest.
 //  - The log service (SimLogStream) reports session numbers, streams one

@@ -66,6 +66,8 @@ bool SimRadio::removePeripheral(const QBluetoothAddress &address)
         }
         m_peripherals.removeAt(i);
         m_advertisingGeneration.remove(peripheral.get());
+        // The stack forgets a device that is gone, and its sessions with it.
+        m_notificationSessions.remove(address.toUInt64());
         peripheral->m_radio = nullptr;
         return true;
     }
@@ -123,25 +125,29 @@ void SimRadio::connectCentral(SimController *central, const QBluetoothAddress &a
         if (!guard || guard->m_state != QLowEnergyController::ConnectingState)
             return;
         SimPeripheralPtr p = peripheral(address);
-        const auto failLater = [this, guard](QLowEnergyController::Error error) {
-            m_clock->schedule(m_connectTimeoutUs, [guard, error]() {
+        const auto failLater = [this, guard](qint64 afterUs, QLowEnergyController::Error error) {
+            m_clock->schedule(afterUs, [guard, error]() {
                 if (guard && guard->m_state == QLowEnergyController::ConnectingState)
                     guard->connectFailed(error);
             }, guard);
         };
+        if (!m_powered) {
+            guard->connectFailed(QLowEnergyController::UnknownError);
+            return;
+        }
         if (!p || !p->isConnectable()) {
-            failLater(QLowEnergyController::UnknownRemoteDeviceError);
+            failLater(m_connectTimeoutUs, QLowEnergyController::UnknownRemoteDeviceError);
             return;
         }
         SimAttEvent event;
         event.kind = SimAttEvent::Connect;
         const SimFault fault = p->applyFaults(event);
         if (fault == SimFault::Ignore) {
-            failLater(QLowEnergyController::UnknownRemoteDeviceError);
+            failLater(m_silentConnectTimeoutUs, QLowEnergyController::UnknownError);
             return;
         }
         if (fault != SimFault::Pass) {
-            guard->connectFailed(QLowEnergyController::ConnectionError);
+            guard->connectFailed(QLowEnergyController::UnknownError);
             return;
         }
         auto link = std::make_shared<SimConnection>();
@@ -166,6 +172,8 @@ void SimRadio::connectCentral(SimController *central, const QBluetoothAddress &a
                 central->mtuExchanged(mtu);
         };
         submit(link, std::move(exchange));
+        // Then, before anything the central asks, the sessions the stack kept.
+        restoreNotificationSessions(link);
     }, central);
 }
 
@@ -206,6 +214,54 @@ void SimRadio::terminate(SimConnection *link)
 {
     if (SimConnectionPtr shared = linkOf(link))
         loseLink(shared, shared->m_roundTripUs / 2);
+}
+
+void SimRadio::setPowered(bool powered)
+{
+    if (m_powered == powered)
+        return;
+    m_powered = powered;
+    qCInfo(lcSim) << "adapter" << (powered ? "on" : "off");
+    if (powered)
+        return;
+    const QList<SimConnectionPtr> links = m_links;
+    for (const SimConnectionPtr &link : links)
+        loseLink(link, 0);
+}
+
+void SimRadio::setKeepsNotificationSessions(bool keeps)
+{
+    m_keepsNotificationSessions = keeps;
+    if (!keeps)
+        m_notificationSessions.clear();
+}
+
+void SimRadio::keepNotificationSession(const SimConnection &link, quint16 valueHandle, quint16 value)
+{
+    if (!m_keepsNotificationSessions)
+        return;
+    QHash<quint16, quint16> &sessions = m_notificationSessions[link.m_peripheral->address().toUInt64()];
+    if (value == 0)
+        sessions.remove(valueHandle);
+    else
+        sessions.insert(valueHandle, value);
+}
+
+void SimRadio::restoreNotificationSessions(const SimConnectionPtr &link)
+{
+    const QHash<quint16, quint16> sessions = notificationSessions(link->m_peripheral->address());
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+        const SimGattCharacteristic *owner = link->m_peripheral->gatt().characteristic(it.key());
+        const SimGattDescriptor *cccd = owner ? owner->descriptor(kCccd) : nullptr;
+        if (!cccd)
+            continue;
+        SimConnection::Request request;
+        request.kind = SimConnection::Request::WriteDescriptor;
+        request.handle = cccd->handle;
+        request.value.resize(2);
+        qToLittleEndian<quint16>(it.value(), request.value.data());
+        submit(link, std::move(request));
+    }
 }
 
 void SimRadio::submit(const SimConnectionPtr &link, SimConnection::Request request)
@@ -467,6 +523,11 @@ void SimRadio::scheduleAdvertising(const SimPeripheralPtr &peripheral, bool firs
             return;
         if (!isScanning() || !p->isAdvertising())
             return;
+        if (!m_powered) {
+            // Nothing is heard while the adapter is off.
+            scheduleAdvertising(p, false);
+            return;
+        }
         const SimAdvertisement advertisement = p->advertisement();
         emit advertised(advertisement);
         const QList<SimDeviceDiscovery *> scanners = m_scanners;

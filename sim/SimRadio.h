@@ -53,6 +53,33 @@ public:
     // How long a connect to an address nobody answers on waits before it fails.
     qint64 connectTimeoutUs() const { return m_connectTimeoutUs; }
     void setConnectTimeoutUs(qint64 us) { m_connectTimeoutUs = qMax<qint64>(0, us); }
+    // How long a connect to a device that stays silent (a Connect fault
+    // Ignore) waits before it fails: bluetoothd's 20 s.
+    qint64 silentConnectTimeoutUs() const { return m_silentConnectTimeoutUs; }
+    void setSilentConnectTimeoutUs(qint64 us) { m_silentConnectTimeoutUs = qMax<qint64>(0, us); }
+
+    // The central's adapter. Switched off, every link ends (the centrals
+    // hear of it at once), nothing is heard and every connection attempt
+    // fails at once. The scans stay: switched on again, they hear the air
+    // again (the BlueZ stand-in, unlike this, ends them as bluetoothd does).
+    bool isPowered() const { return m_powered; }
+    void setPowered(bool powered);
+
+    // The notification sessions the central's stack keeps per device, as
+    // bluetoothd does: a client characteristic configuration a central
+    // wrote stays the stack's, survives a lost link and is written to the
+    // device again when a link to it comes up (before the central's own
+    // set-up); a write of the value the stack already holds goes no further
+    // than the stack. Value handle -> configuration.
+    // On by default; a radio whose centrals keep the sessions themselves
+    // (the BlueZ stand-in, which is the stack) switches it off: then every
+    // configuration a central writes goes to the device, and none is restored.
+    bool keepsNotificationSessions() const { return m_keepsNotificationSessions; }
+    void setKeepsNotificationSessions(bool keeps);
+    QHash<quint16, quint16> notificationSessions(const QBluetoothAddress &address) const
+    {
+        return m_notificationSessions.value(address.toUInt64());
+    }
 
     // Peripherals. Adding one at an address that is taken replaces the
     // earlier one (its links are lost).
@@ -109,6 +136,10 @@ private:
     // Peripheral side.
     bool send(SimConnection *link, quint16 valueHandle, const QByteArray &value, bool indication);
     void terminate(SimConnection *link);
+    // The stack's sessions of a new link, written to its device.
+    void restoreNotificationSessions(const SimConnectionPtr &link);
+    // A client configuration the central wrote (0: the session ends).
+    void keepNotificationSession(const SimConnection &link, quint16 valueHandle, quint16 value);
 
     void pump(const SimConnectionPtr &link);
     void deliver(const SimConnectionPtr &link, const SimConnection::Request &request);
@@ -127,6 +158,10 @@ private:
     int m_centralMtu = 517;
     qint64 m_supervisionTimeoutUs = 500000;
     qint64 m_connectTimeoutUs = 2000000;
+    qint64 m_silentConnectTimeoutUs = 20000000;
+    bool m_powered = true;
+    bool m_keepsNotificationSessions = true;
+    QHash<quint64, QHash<quint16, quint16>> m_notificationSessions;
     QList<SimPeripheralPtr> m_peripherals;
     QList<SimConnectionPtr> m_links;
     quint64 m_nextLinkId = 0;

@@ -389,6 +389,29 @@ void SimService::writeDescriptor(const BleDescriptor &descriptor, const QByteArr
         fail(QLowEnergyService::OperationError);
         return;
     }
+    const bool isCccd = d->descriptor(h)->uuid == kCccd;
+    const quint16 configuration = value.size() == 2 ? qFromLittleEndian<quint16>(value.constData()) : 0xFFFF;
+    const SimGattCharacteristic *owner = m_link->peripheral()->gatt().characteristicOfDescriptor(h);
+    if (isCccd && configuration != 0xFFFF && owner && m_controller->m_radio->keepsNotificationSessions()) {
+        // The stack's session changes as it is asked, before the device
+        // hears of it.
+        SimRadio *radio = m_controller->m_radio;
+        const quint16 held = radio->notificationSessions(m_link->peripheral()->address()).value(owner->valueHandle, 0);
+        if (held == configuration) {
+            // The stack holds this session already (or, for 0, none):
+            // nothing goes to the device.
+            QPointer<SimService> self(this);
+            radio->clock().schedule(0, [self, h, value]() {
+                if (!self)
+                    return;
+                if (auto *x = self->d->descriptor(h))
+                    x->value = value;
+                emit self->descriptorWritten(self->descriptorHandle(h), value);
+            }, this);
+            return;
+        }
+        radio->keepNotificationSession(*m_link, owner->valueHandle, configuration);
+    }
     submit(SimConnection::Request::WriteDescriptor, h, value, 1, QLowEnergyService::DescriptorWriteError,
            [h, value](SimService *self, const QByteArray &) {
                if (auto *x = self->d->descriptor(h))

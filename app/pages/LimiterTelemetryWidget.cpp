@@ -32,6 +32,11 @@ std::optional<QString> LimiterTelemetryWidget::connectionText(LimiterConnectionS
     case LimiterDisconnected:
         return tr("Disconnected");
     case LimiterError:
+        if (!device.setUpError().isEmpty())
+            return device.setUpError();
+        if (const QDateTime since = device.reconnectingSince(); since.isValid())
+            return tr("Not connected. Trying to reconnect since %1")
+                .arg(since.time().toString(QStringLiteral("HH:mm:ss")));
         return tr("Cannot connect to device. Error code: %1\n%2")
             .arg(QString::number(device.controllerError()), device.controllerErrorString());
     case LimiterConnected:

@@ -33,6 +33,10 @@ public:
                                  page->onLimiterAuthorizationRequired();
                          });
         m_device->connectToDevice();
+        // A device whose session runs already (another page asked first, or
+        // its set-up failed) is shown as it is.
+        if (m_device->status() != LimiterDisconnected)
+            page->onLimiterStatusChanged(m_device->status());
     }
 
     // Tells the user when the refused write was the password that opens the

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One received BLE advertisement, as the radio reports it.
 struct Advertisement
@@ -39,12 +40,28 @@ public:
 
     virtual ~AdvertisementSource() = default;
 
+    // Called on the delivery thread when the source stops listening by
+    // itself (the adapter went off or away, the stack refused or ended the
+    // scan); errorString() says why. No handler call follows.
+    using StoppedHandler = std::function<void()>;
+    void setStoppedHandler(StoppedHandler handler) { m_stopped = std::move(handler); }
+
     // Starts listening. Returns kStarted or a failure code; on failure
     // errorString() says why and no advertisement is delivered.
     virtual quint32 start(Handler handler) = 0;
     // Stops listening. No handler call runs or starts once this returns.
     virtual void stop() = 0;
     virtual QString errorString() const = 0;
+
+protected:
+    void reportStopped()
+    {
+        if (m_stopped)
+            m_stopped();
+    }
+
+private:
+    StoppedHandler m_stopped;
 };
 
 // Makes a new, not yet started source (BleBackend::createAdvertisementSource

@@ -1,15 +1,25 @@
 #include "BluezAttMtu.h"
 
 #include "BleLogging.h"
+#include "BluezObjects.h"
 
 #include <QBluetoothAddress>
+#include <QObject>
+
+#include <algorithm>
+
+int allowedAttMtu(int mtu)
+{
+    constexpr int kSmallest = 23;
+    constexpr int kLargest = 517;
+    return mtu <= 0 ? 0 : std::clamp(mtu, kSmallest, kLargest);
+}
 
 #ifdef GW_HAVE_QTDBUS
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QHash>
 #include <QVariantMap>
 
@@ -18,65 +28,62 @@ namespace {
 const QString kService = QStringLiteral("org.bluez");
 const QString kDevice = QStringLiteral("org.bluez.Device1");
 const QString kCharacteristic = QStringLiteral("org.bluez.GattCharacteristic1");
-constexpr int kTimeoutMs = 2000;
 
-} // namespace
-
-int bluezAttMtu(const QBluetoothAddress &device)
+// The MTU in a reply of GetManagedObjects: the device's object (a connected
+// one where the address is known to several adapters) and the MTU of its
+// characteristics.
+int mtuIn(const QDBusMessage &reply, const QBluetoothAddress &device)
 {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kService))
-        return 0;
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(kService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                                       QStringLiteral("GetManagedObjects")),
-        QDBus::Block, kTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
-        || !reply.arguments().constFirst().canConvert<QDBusArgument>()) {
-        qCWarning(lcBle) << "bluetoothd's objects unreadable:" << reply.errorMessage();
-        return 0;
-    }
-    // a{oa{sa{sv}}}: the device's object (a connected one where the address
-    // is known to several adapters) and the MTU of its characteristics.
     QString devicePath;
     QHash<QString, int> mtus;
-    const QDBusArgument objects = reply.arguments().constFirst().value<QDBusArgument>();
-    objects.beginMap();
-    while (!objects.atEnd()) {
-        objects.beginMapEntry();
-        QDBusObjectPath path;
-        objects >> path;
-        objects.beginMap();
-        while (!objects.atEnd()) {
-            objects.beginMapEntry();
-            QString interface;
-            QVariantMap properties;
-            objects >> interface >> properties;
-            objects.endMapEntry();
-            if (interface == kDevice && QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) == device
-                && (devicePath.isEmpty() || properties.value(QStringLiteral("Connected")).toBool()))
-                devicePath = path.path();
-            else if (interface == kCharacteristic && properties.contains(QStringLiteral("MTU")))
-                mtus.insert(path.path(), int(properties.value(QStringLiteral("MTU")).toUInt()));
-        }
-        objects.endMap();
-        objects.endMapEntry();
+    const bool listed = forEachBluezInterface(reply, [&](const QString &path, const QString &interface,
+                                                         const QVariantMap &properties) {
+        if (interface == kDevice && QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) == device
+            && (devicePath.isEmpty() || properties.value(QStringLiteral("Connected")).toBool()))
+            devicePath = path;
+        else if (interface == kCharacteristic && properties.contains(QStringLiteral("MTU")))
+            mtus.insert(path, int(properties.value(QStringLiteral("MTU")).toUInt()));
+    });
+    if (!listed) {
+        if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+            qCWarning(lcBle) << "bluetoothd's objects unreadable:" << reply.errorMessage();
+        return 0;
     }
-    objects.endMap();
     if (devicePath.isEmpty())
         return 0;
     for (auto it = mtus.cbegin(); it != mtus.cend(); ++it) {
         if (it.key().startsWith(devicePath + QLatin1Char('/')))
-            return it.value();
+            return allowedAttMtu(it.value());
     }
     return 0;
 }
 
+} // namespace
+
+void requestBluezAttMtu(const QBluetoothAddress &device, QObject *context, std::function<void(int mtu)> done)
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(context, [done = std::move(done)] { done(0); }, Qt::QueuedConnection);
+        return;
+    }
+    auto *watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(kService, QStringLiteral("/"),
+                                                     QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                                     QStringLiteral("GetManagedObjects"))),
+        context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, device, done = std::move(done)] {
+                         watcher->deleteLater();
+                         done(mtuIn(watcher->reply(), device));
+                     });
+}
+
 #else
 
-int bluezAttMtu(const QBluetoothAddress &)
+void requestBluezAttMtu(const QBluetoothAddress &, QObject *context, std::function<void(int mtu)> done)
 {
-    return 0;
+    QMetaObject::invokeMethod(context, [done = std::move(done)] { done(0); }, Qt::QueuedConnection);
 }
 
 #endif

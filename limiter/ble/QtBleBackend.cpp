@@ -6,12 +6,16 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -57,6 +61,55 @@ public:
 };
 
 } // namespace
+
+// The links this process asked bluetoothd to close and that are not closed
+// yet, by device address. bluetoothd keeps a link for a while after
+// Disconnect() (its disconnect timer, 2 s) and meanwhile reports the device
+// connected and resolved: a new controller would take that link for its own
+// without a Connect(), have its notifications refused and lose the link a
+// moment later. A new connection to such a device waits for the close.
+class QtClosingLinks : public QObject
+{
+    Q_OBJECT
+public:
+    static QtClosingLinks &instance()
+    {
+        static QtClosingLinks links;
+        return links;
+    }
+    bool isClosing(const QBluetoothAddress &address) const { return m_closing.value(address.toUInt64()) > 0; }
+    // controller closes its link to address; the close ends when it is
+    // unconnected, or when it is gone.
+    void add(const QBluetoothAddress &address, QLowEnergyController *controller)
+    {
+        const quint64 key = address.toUInt64();
+        ++m_closing[key];
+        auto ended = std::make_shared<bool>(false);
+        const auto end = [this, key, ended] {
+            if (std::exchange(*ended, true))
+                return;
+            if (--m_closing[key] <= 0) {
+                m_closing.remove(key);
+                emit closed(key);
+            }
+        };
+        connect(controller, &QLowEnergyController::stateChanged, this, [end](QLowEnergyController::ControllerState state) {
+            if (state == QLowEnergyController::UnconnectedState)
+                end();
+        });
+        connect(controller, &QObject::destroyed, this, end);
+    }
+
+signals:
+    void closed(quint64 address);
+
+private:
+    QHash<quint64, int> m_closing;
+};
+
+// Longest a controller left closing by its owner lives on: bluetoothd
+// answers a Disconnect() when the link is gone, 2 s after it was asked.
+constexpr int kOrphanCloseMs = 10000;
 
 // --- QtBleBackend ---------------------------------------------------------
 
@@ -114,6 +167,12 @@ QtBleController::QtBleController(const QBluetoothDeviceInfo &remoteDevice, QObje
     connect(m_controller, &QLowEnergyController::errorOccurred, this, [this](QLowEnergyController::Error error) {
         m_qtError = true;
         m_lostByRemote = false;
+        // Qt's BlueZ D-Bus controller reports a failed Connect() before it
+        // leaves ConnectingState; the error is told once it has.
+        if (m_controller->state() == QLowEnergyController::ConnectingState) {
+            m_failedAttempt = error;
+            return;
+        }
         emit errorOccurred(error);
     });
     connect(m_controller, &QLowEnergyController::mtuChanged, this, &BleController::mtuChanged);
@@ -121,11 +180,28 @@ QtBleController::QtBleController(const QBluetoothDeviceInfo &remoteDevice, QObje
     connect(m_controller, &QLowEnergyController::discoveryFinished, this, &BleController::discoveryFinished);
 }
 
-QtBleController::~QtBleController() = default;
+QtBleController::~QtBleController()
+{
+    // A link being closed keeps its controller until bluetoothd closed it,
+    // so that the next connection to the device knows to wait.
+    if (m_controller->state() == QLowEnergyController::ClosingState) {
+        m_controller->disconnect(this);
+        m_controller->setParent(nullptr);
+        QLowEnergyController *orphan = m_controller;
+        connect(orphan, &QLowEnergyController::stateChanged, orphan, [orphan](QLowEnergyController::ControllerState state) {
+            if (state == QLowEnergyController::UnconnectedState)
+                orphan->deleteLater();
+        });
+        QTimer::singleShot(kOrphanCloseMs, orphan, &QObject::deleteLater);
+    }
+}
 
 QBluetoothAddress QtBleController::remoteAddress() const { return m_controller->remoteAddress(); }
 QString QtBleController::remoteName() const { return m_controller->remoteName(); }
-BleController::ControllerState QtBleController::state() const { return m_controller->state(); }
+BleController::ControllerState QtBleController::state() const
+{
+    return m_awaitingClose ? QLowEnergyController::ConnectingState : m_controller->state();
+}
 
 BleController::Error QtBleController::error() const
 {
@@ -151,13 +227,41 @@ void QtBleController::connectToDevice()
     m_closing = false;
     m_qtError = false;
     m_lostByRemote = false;
+    QtClosingLinks &closing = QtClosingLinks::instance();
+    if (closing.isClosing(m_controller->remoteAddress())) {
+        if (m_awaitingClose)
+            return;
+        qCDebug(lcBle) << "Connection to" << m_controller->remoteAddress() << "waits for its last link to close";
+        m_awaitingClose = true;
+        connect(&closing, &QtClosingLinks::closed, this, &QtBleController::onLinkClosed);
+        emit stateChanged(QLowEnergyController::ConnectingState);
+        return;
+    }
+    m_controller->connectToDevice();
+}
+
+void QtBleController::onLinkClosed(quint64 address)
+{
+    if (!m_awaitingClose || address != m_controller->remoteAddress().toUInt64())
+        return;
+    disconnect(&QtClosingLinks::instance(), &QtClosingLinks::closed, this, &QtBleController::onLinkClosed);
+    m_awaitingClose = false;
     m_controller->connectToDevice();
 }
 
 void QtBleController::disconnectFromDevice()
 {
     m_closing = true;
+    if (m_awaitingClose) {
+        disconnect(&QtClosingLinks::instance(), &QtClosingLinks::closed, this, &QtBleController::onLinkClosed);
+        m_awaitingClose = false;
+        emit stateChanged(QLowEnergyController::UnconnectedState);
+        return;
+    }
+    const QLowEnergyController::ControllerState before = m_controller->state();
     m_controller->disconnectFromDevice();
+    if (before != QLowEnergyController::UnconnectedState && m_controller->state() == QLowEnergyController::ClosingState)
+        QtClosingLinks::instance().add(m_controller->remoteAddress(), m_controller);
 }
 
 void QtBleController::discoverServices() { m_controller->discoverServices(); }
@@ -171,13 +275,20 @@ QList<QBluetoothUuid> QtBleController::services() const { return m_controller->s
 
 void QtBleController::onConnected()
 {
-    // Qt's BlueZ D-Bus controller knows no MTU; bluetoothd 5.62 and later
-    // show the one they negotiated.
-    if (m_controller->mtu() <= 0)
-        m_stackMtu = bluezAttMtu(m_controller->remoteAddress());
     emit connected();
-    if (m_stackMtu > 0 && m_controller->state() != QLowEnergyController::UnconnectedState)
-        emit mtuChanged(m_stackMtu);
+    // Qt's BlueZ D-Bus controller knows no MTU; bluetoothd 5.62 and later
+    // show the one they negotiated. Asked without waiting: the answer of a
+    // large object tree takes its time, and this is the GUI thread.
+    if (m_controller->mtu() > 0)
+        return;
+    const quint64 link = ++m_link;
+    requestBluezAttMtu(m_controller->remoteAddress(), this, [this, link](int mtu) {
+        if (mtu <= 0 || link != m_link || m_controller->state() == QLowEnergyController::UnconnectedState
+            || m_controller->state() == QLowEnergyController::ClosingState)
+            return;
+        m_stackMtu = mtu;
+        emit mtuChanged(mtu);
+    });
 }
 
 void QtBleController::onStateChanged(QLowEnergyController::ControllerState state)
@@ -187,8 +298,10 @@ void QtBleController::onStateChanged(QLowEnergyController::ControllerState state
     m_state = state;
     if (state == QLowEnergyController::ConnectingState)
         m_qtError = false;
+    const std::optional<QLowEnergyController::Error> failedAttempt = std::exchange(m_failedAttempt, std::nullopt);
     if (state == QLowEnergyController::UnconnectedState) {
         m_stackMtu = 0;
+        ++m_link; // an MTU asked for is the old link's
         // Qt's BlueZ D-Bus controller closes a link the device lost without
         // an error; everywhere else the loss is RemoteHostClosedError.
         if (hadLink && !m_closing && !m_qtError) {
@@ -197,6 +310,8 @@ void QtBleController::onStateChanged(QLowEnergyController::ControllerState state
         }
     }
     emit stateChanged(state);
+    if (failedAttempt && state == QLowEnergyController::UnconnectedState)
+        emit errorOccurred(*failedAttempt);
 }
 
 BleService *QtBleController::createServiceObject(const QBluetoothUuid &service, QObject *parent)
@@ -232,6 +347,8 @@ QtBleService::QtBleService(QLowEnergyService *service, QtBleController *controll
     connect(m_service, &QLowEnergyService::descriptorWritten, this,
             [this](const QLowEnergyDescriptor &d, const QByteArray &v) {
                 const Answer answer(this);
+                if (!m_descriptorWrites.isEmpty())
+                    m_descriptorWrites.removeFirst();
                 emit descriptorWritten(wrap(d), v);
             });
 }
@@ -304,6 +421,7 @@ void QtBleService::onStateChanged(QLowEnergyService::ServiceState state)
         m_discoveryReads = 0;
         m_reads.clear();
         m_held.clear();
+        m_descriptorWrites.clear();
     }
     const Answer answer(this, state == QLowEnergyService::RemoteServiceDiscovered); // of the discovery
     if (state == QLowEnergyService::RemoteServiceDiscovered) {
@@ -378,6 +496,18 @@ void QtBleService::onError(QLowEnergyService::ServiceError error)
     if ((error == QLowEnergyService::CharacteristicReadError || (atOnce && m_inRead)) && !m_reads.isEmpty()) {
         const QLowEnergyCharacteristic failed = atOnce ? m_reads.takeLast() : m_reads.takeFirst();
         releaseChanges(failed, nullptr);
+    }
+    if ((error == QLowEnergyService::DescriptorWriteError || (atOnce && m_inDescriptorWrite))
+        && !m_descriptorWrites.isEmpty()) {
+        const auto [descriptor, value] = atOnce ? m_descriptorWrites.takeLast() : m_descriptorWrites.takeFirst();
+        // Notifications off are written through StopNotify, which
+        // bluetoothd refuses where this client has no session: they are
+        // off, as asked.
+        if (!atOnce && descriptor.uuid() == QBluetoothUuid(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+            && value == QByteArray(2, '\0')) {
+            emit descriptorWritten(wrap(descriptor), value);
+            return;
+        }
     }
     emit errorOccurred(error);
 }
@@ -455,7 +585,11 @@ void QtBleService::readDescriptor(const BleDescriptor &descriptor)
 
 void QtBleService::writeDescriptor(const BleDescriptor &descriptor, const QByteArray &value)
 {
-    call([&] { m_service->writeDescriptor(unwrap(descriptor), value); });
+    const QLowEnergyDescriptor native = unwrap(descriptor);
+    m_descriptorWrites.append({native, value});
+    m_inDescriptorWrite = true;
+    call([&] { m_service->writeDescriptor(native, value); });
+    m_inDescriptorWrite = false;
 }
 
 BleCharacteristic QtBleService::wrap(const QLowEnergyCharacteristic &characteristic)
@@ -539,3 +673,5 @@ QString QtBleDeviceDiscovery::errorString() const { return m_agent->errorString(
 QList<QBluetoothDeviceInfo> QtBleDeviceDiscovery::discoveredDevices() const { return m_heard.devices(); }
 void QtBleDeviceDiscovery::setLowEnergyDiscoveryTimeout(int msTimeout) { m_agent->setLowEnergyDiscoveryTimeout(msTimeout); }
 int QtBleDeviceDiscovery::lowEnergyDiscoveryTimeout() const { return m_agent->lowEnergyDiscoveryTimeout(); }
+
+#include "QtBleBackend.moc"

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QBluetoothDeviceDiscoveryAgent;
 class QLowEnergyController;
@@ -32,9 +33,14 @@ public:
 // BleController on a QLowEnergyController (owned, a child of this object).
 // Where Qt's controller falls short of the seam it fills in:
 //  - the MTU: Qt's BlueZ D-Bus controller knows none (mtu() -1, no
-//    mtuChanged); the controller reads bluetoothd's own once connected;
+//    mtuChanged); the controller asks for bluetoothd's own once connected
+//    (without waiting) and reports it as mtuChanged;
 //  - a link the remote side lost: Qt's BlueZ D-Bus controller reports it
-//    with no error; the controller reports RemoteHostClosedError first.
+//    with no error; the controller reports RemoteHostClosedError first;
+//  - a link this process is closing: bluetoothd keeps it for 2 s after
+//    Disconnect() and shows it connected meanwhile; a controller of the same
+//    device connects only once it is closed (ConnectingState until then), and
+//    a closing controller destroyed lives on until then.
 class QtBleController : public BleController
 {
     Q_OBJECT
@@ -61,17 +67,24 @@ public:
 private:
     void onStateChanged(QLowEnergyController::ControllerState state);
     void onConnected();
+    void onLinkClosed(quint64 address);
 
     QLowEnergyController *m_controller = nullptr;
     QLowEnergyController::ControllerState m_state = QLowEnergyController::UnconnectedState;
-    // The MTU bluetoothd negotiated for this connection, 0 when unknown.
+    // The MTU bluetoothd negotiated for this connection, 0 when unknown,
+    // and the link an MTU asked for belongs to.
     int m_stackMtu = 0;
+    quint64 m_link = 0;
     // disconnectFromDevice() was asked since the last connect.
     bool m_closing = false;
+    // connectToDevice() waits until bluetoothd closed the device's last link.
+    bool m_awaitingClose = false;
     // Qt reported an error since the last connect.
     bool m_qtError = false;
     // The last link was lost by the remote side without Qt saying so.
     bool m_lostByRemote = false;
+    // The error of a failed attempt, told once Qt left ConnectingState.
+    std::optional<QLowEnergyController::Error> m_failedAttempt;
     QList<QPointer<QtBleService>> m_services;
 };
 
@@ -83,7 +96,10 @@ private:
 //    details, and the change carrying the value of a read in flight), so
 //    that a read is reported once, as read;
 //  - on Linux a full discovery reads the values itself where it can (see
-//    discoverDetails in the source).
+//    discoverDetails in the source);
+//  - notifications off (a client characteristic configuration of 0000) are
+//    StopNotify for Qt, which bluetoothd refuses where this process holds no
+//    notify session: they are off, and reported written.
 class QtBleService : public BleService
 {
     Q_OBJECT
@@ -152,6 +168,9 @@ private:
     QList<QLowEnergyCharacteristic> m_reads;
     QList<QPair<QLowEnergyCharacteristic, QByteArray>> m_held;
     bool m_inRead = false;
+    // Descriptor writes in flight, oldest first, with their values.
+    QList<QPair<QLowEnergyDescriptor, QByteArray>> m_descriptorWrites;
+    bool m_inDescriptorWrite = false;
     // A full discovery whose values the service reads, and its reads not
     // yet answered.
     bool m_readingValues = false;

@@ -15,8 +15,11 @@ const QString kUnnamedDevice = QStringLiteral("VELMORA");
 BluetoothDeviceDiscoveryAgent_UWP::BluetoothDeviceDiscoveryAgent_UWP(AdvertisementSourceFactory factory)
     : m_thread(std::make_unique<QThread>())
     , m_timer(new QTimer(this))
+    , m_retryTimer(new QTimer(this))
     , m_sourceFactory(std::move(factory))
 {
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &BluetoothDeviceDiscoveryAgent_UWP::threadStart);
     m_thread->setObjectName(QStringLiteral("BLE scanner"));
     moveToThread(m_thread.get());
     connect(m_timer, &QTimer::timeout, this, &BluetoothDeviceDiscoveryAgent_UWP::onScanTimeout);
@@ -40,6 +43,7 @@ void BluetoothDeviceDiscoveryAgent_UWP::shutDown()
     // Runs on the agent's thread: the source and the timer are released where
     // they live, and the agent goes back to the thread that destroys it.
     m_timer->stop();
+    m_retryTimer->stop();
     if (m_source)
         m_source->stop();
     m_source.reset();
@@ -49,7 +53,10 @@ void BluetoothDeviceDiscoveryAgent_UWP::shutDown()
 void BluetoothDeviceDiscoveryAgent_UWP::threadStart()
 {
     qRegisterMetaType<QBluetoothDeviceInfo::Fields>("QBluetoothDeviceInfo::Fields");
-    qCInfo(lcScanner) << "Init BLE Scanner";
+    m_retryTimer->stop();
+    // A retry after a failure is said only when it succeeds.
+    if (!m_unavailable)
+        qCInfo(lcScanner) << "Init BLE Scanner";
 
     if (m_source) {
         m_source->stop();
@@ -58,21 +65,52 @@ void BluetoothDeviceDiscoveryAgent_UWP::threadStart()
     if (m_sourceFactory)
         m_source = m_sourceFactory();
     if (!m_source) {
-        qCWarning(lcScanner) << "BLE scanner cannot be activated: no advertisement source";
+        scanUnavailable(QStringLiteral("no advertisement source"));
         return;
     }
+    m_source->setStoppedHandler([this] {
+        // Called by the source: it goes once this call is over.
+        QMetaObject::invokeMethod(this, &BluetoothDeviceDiscoveryAgent_UWP::onSourceStopped, Qt::QueuedConnection);
+    });
     const quint32 result = m_source->start([this](const Advertisement &advertisement) {
         onAdvertisement(advertisement);
     });
-    qCInfo(lcScanner).noquote() << QStringLiteral("HRESULT: 0x%1").arg(result, 8, 16, QLatin1Char('0'));
+    if (!m_unavailable)
+        qCInfo(lcScanner).noquote() << QStringLiteral("HRESULT: 0x%1").arg(result, 8, 16, QLatin1Char('0'));
     if (result != AdvertisementSource::kStarted) {
-        qCWarning(lcScanner).noquote() << "BLE scanner cannot be activated:" << m_source->errorString();
+        const QString reason = m_source->errorString();
         m_source.reset();
+        scanUnavailable(reason);
         return;
+    }
+    if (m_unavailable) {
+        m_unavailable = false;
+        qCInfo(lcScanner) << "BLE scanner listens again";
+        emit scanningChanged(true);
     }
 
     if (m_scanTimeout != 0)
         m_timer->start(m_scanTimeout);
+}
+
+void BluetoothDeviceDiscoveryAgent_UWP::onSourceStopped()
+{
+    if (!m_source)
+        return;
+    const QString reason = m_source->errorString();
+    m_timer->stop();
+    m_source.reset();
+    scanUnavailable(reason);
+}
+
+void BluetoothDeviceDiscoveryAgent_UWP::scanUnavailable(const QString &reason)
+{
+    if (!m_unavailable) {
+        m_unavailable = true;
+        qCWarning(lcScanner).noquote() << "BLE scanner cannot be activated:" << reason;
+        emit scanningChanged(false);
+    }
+    m_retryTimer->start(m_retryIntervalMs);
 }
 
 void BluetoothDeviceDiscoveryAgent_UWP::onScanTimeout()

@@ -17,6 +17,10 @@ class QTimer;
 // priority; every advertisement that carries manufacturer data becomes a
 // QBluetoothDeviceInfo, reported as deviceDiscovered the first time its
 // address is heard and as deviceUpdated (all fields) every later time.
+// A source that cannot start or stops by itself (Bluetooth switched off, the
+// adapter unplugged, discovery refused) is said once in the diagnostics and
+// by scanningChanged(false); the scanner tries again with a new source every
+// retry interval until one listens, which it says once again.
 class BluetoothDeviceDiscoveryAgent_UWP : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
     // many milliseconds and finished is emitted. Set before threadStart.
     void setScanTimeout(int milliseconds) { m_scanTimeout = milliseconds; }
     int scanTimeout() const { return m_scanTimeout; }
+    // How long the scanner waits before it tries a failed scan again, on the
+    // wall clock (2 s). Set before threadStart.
+    void setRetryInterval(int milliseconds) { m_retryIntervalMs = milliseconds; }
 
 signals:
     void deviceDiscovered(QBluetoothDeviceInfo info);
@@ -38,6 +45,8 @@ signals:
     void finished();
     void error(QBluetoothDeviceDiscoveryAgent::Error error);
     void canceled();
+    // Listening (true), or not while no source can (false); only changes.
+    void scanningChanged(bool scanning);
 
 public slots:
     // Starts a scan with a newly activated source. Runs on the agent's thread:
@@ -47,6 +56,7 @@ public slots:
 private slots:
     void onScanTimeout();
     void shutDown();
+    void onSourceStopped();
 
 private:
     // Runs on the source's delivery thread; the seen-device map is its alone.
@@ -59,6 +69,12 @@ private:
     QTimer *m_timer;
     int m_scanTimeout = 0;
     std::map<QBluetoothAddress, QBluetoothDeviceInfo> m_seenDevices;
+    // Trying again after a source failed (said once until one listens).
+    QTimer *m_retryTimer;
+    int m_retryIntervalMs = 2000;
+    bool m_unavailable = false;
+    // Says that no source listens (once per run of failures) and tries again.
+    void scanUnavailable(const QString &reason);
     AdvertisementSourceFactory m_sourceFactory;
     std::unique_ptr<AdvertisementSource> m_source;
 };

@@ -17,6 +17,10 @@ BluetoothDiscovery::BluetoothDiscovery(BleBackend *backend, QObject *parent)
             &BluetoothDiscovery::deviceUpdated, Qt::QueuedConnection);
     connect(m_agent.get(), &BluetoothDeviceDiscoveryAgent_UWP::finished, this,
             &BluetoothDiscovery::onDiscoveryFinished, Qt::QueuedConnection);
+    connect(m_agent.get(), &BluetoothDeviceDiscoveryAgent_UWP::scanningChanged, this, [this](bool scanning) {
+        m_scanning = scanning;
+        emit scanningChanged(scanning);
+    }, Qt::QueuedConnection);
 }
 
 BluetoothDiscovery::~BluetoothDiscovery() = default;

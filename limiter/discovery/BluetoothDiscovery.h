@@ -25,10 +25,15 @@ public:
     BluetoothDeviceDiscoveryAgent_UWP *agent() const { return m_agent.get(); }
     // The backend of the scan; the device lists give it to their devices.
     BleBackend *backend() const { return m_backend; }
+    // Whether the scanner listens: false while Bluetooth is off, the
+    // adapter is gone or discovery is refused (the scanner tries again by
+    // itself).
+    bool isScanning() const { return m_scanning; }
 
 signals:
     void deviceDiscovered(QBluetoothDeviceInfo info);
     void deviceUpdated(QBluetoothDeviceInfo info, QBluetoothDeviceInfo::Fields updatedFields);
+    void scanningChanged(bool scanning);
 
 public slots:
     // Starts (or restarts) the scan on the agent's thread.
@@ -37,4 +42,5 @@ public slots:
 private:
     BleBackend *m_backend;
     std::unique_ptr<BluetoothDeviceDiscoveryAgent_UWP> m_agent;
+    bool m_scanning = true;
 };

@@ -76,7 +76,7 @@ QString DeviceService::nameOf(const BleCharacteristic &characteristic)
 
 // --- life of the service object ---------------------------------------------
 
-void DeviceService::start(BleController *controller)
+bool DeviceService::start(BleController *controller)
 {
     // The object of an earlier link is of no more use (its signals are
     // already ignored as not the current service's).
@@ -84,11 +84,13 @@ void DeviceService::start(BleController *controller)
         m_service->deleteLater();
     BleService *service = controller ? controller->createServiceObject(m_uuid, parent()) : nullptr;
     m_service = service;
+    m_linkUp = service != nullptr;
     m_pendingWrites.clear();
+    m_pendingReads.clear();
     if (!service) {
         if (m_texts.notFound)
             qCWarning(lcDevice) << m_texts.notFound;
-        return;
+        return false;
     }
     connect(service, &BleService::stateChanged, this,
             [this, service](QLowEnergyService::ServiceState state) { onStateChanged(service, state); });
@@ -102,11 +104,18 @@ void DeviceService::start(BleController *controller)
     connect(service, &BleService::characteristicWritten, this,
             [this, service](const BleCharacteristic &c, const QByteArray &value) { onWritten(service, c, value); });
     service->discoverDetails();
+    return true;
 }
 
-void DeviceService::linkEnded()
+QList<QBluetoothUuid> DeviceService::linkEnded()
 {
+    m_linkUp = false;
+    QList<QBluetoothUuid> lost;
+    for (const BleCharacteristic &characteristic : std::as_const(m_pendingWrites))
+        lost.append(characteristic.uuid());
     m_pendingWrites.clear();
+    m_pendingReads.clear();
+    return lost;
 }
 
 void DeviceService::release()
@@ -114,7 +123,9 @@ void DeviceService::release()
     if (m_service)
         m_service->deleteLater();
     m_service = nullptr;
+    m_linkUp = false;
     m_pendingWrites.clear();
+    m_pendingReads.clear();
     for (ServiceCharacteristic &characteristic : m_characteristics) {
         characteristic.handle = BleCharacteristic();
         characteristic.cccd = BleDescriptor();
@@ -157,7 +168,7 @@ bool DeviceService::setUpCharacteristics(ServiceCharacteristic::SetUpAt moment)
             continue;
         }
         if (characteristic.read)
-            m_service->readCharacteristic(characteristic.handle);
+            read(characteristic.handle);
         if (characteristic.cccdValue.isEmpty() && !characteristic.lookUpCccdOnly)
             continue;
         characteristic.cccd = characteristic.handle.clientCharacteristicConfiguration();
@@ -167,8 +178,10 @@ bool DeviceService::setUpCharacteristics(ServiceCharacteristic::SetUpAt moment)
                 return false;
             continue;
         }
-        if (!characteristic.cccdValue.isEmpty())
+        if (!characteristic.cccdValue.isEmpty()) {
+            m_service->writeDescriptor(characteristic.cccd, QByteArray(characteristic.cccdValue.size(), '\0'));
             m_service->writeDescriptor(characteristic.cccd, characteristic.cccdValue);
+        }
     }
     return true;
 }
@@ -218,8 +231,11 @@ void DeviceService::onChanged(BleService *from, const BleCharacteristic &charact
 void DeviceService::onRead(BleService *from, const BleCharacteristic &characteristic, const QByteArray &value)
 {
     logRead(characteristic, value);
-    if (from && from == m_service)
+    if (from && from == m_service) {
+        if (!m_pendingReads.isEmpty())
+            m_pendingReads.removeFirst();
         valueRead(characteristic, value);
+    }
 }
 
 void DeviceService::onWritten(BleService *from, const BleCharacteristic &characteristic, const QByteArray &value)
@@ -243,7 +259,7 @@ void DeviceService::onWritten(BleService *from, const BleCharacteristic &charact
 void DeviceService::descriptorWritten(const BleDescriptor &descriptor, const QByteArray &value)
 {
     logDescriptorWritten(descriptor);
-    descriptorNote(descriptor);
+    descriptorNote(descriptor, value);
     logDescriptorValue(value);
 }
 
@@ -271,10 +287,28 @@ void DeviceService::write(const BleCharacteristic &characteristic, const QByteAr
     m_writing = false;
 }
 
+bool DeviceService::canWrite(const ServiceCharacteristic &characteristic)
+{
+    if (!m_service)
+        return false;
+    if (!m_linkUp) {
+        qCWarning(lcDevice) << "no link for the write of" << characteristic.uuid;
+        emit writeLost(characteristic.uuid);
+        return false;
+    }
+    return characteristic.handle.isValid();
+}
+
 void DeviceService::readAgain(const ServiceCharacteristic &characteristic)
 {
     if (m_service && characteristic.handle.isValid())
-        m_service->readCharacteristic(characteristic.handle);
+        read(characteristic.handle);
+}
+
+void DeviceService::read(const BleCharacteristic &characteristic)
+{
+    m_pendingReads.append(characteristic);
+    m_service->readCharacteristic(characteristic);
 }
 
 BleCharacteristic DeviceService::takePendingWrite(bool latest)
@@ -296,6 +330,8 @@ void DeviceService::onError(BleService *from, QLowEnergyService::ServiceError er
         characteristic = takePendingWrite(false);
     if (!characteristic.isValid()) {
         qCWarning(lcDevice) << "service error" << error;
+        if (from == m_service && error == QLowEnergyService::CharacteristicReadError && !m_pendingReads.isEmpty())
+            readFailed(m_pendingReads.takeFirst());
         return;
     }
     qCWarning(lcDevice).noquote() << "Characteristic write failed" << nameOf(characteristic)
@@ -304,5 +340,5 @@ void DeviceService::onError(BleService *from, QLowEnergyService::ServiceError er
     // The cached copy was replaced before the write; take the device's own.
     const ServiceCharacteristic *refused = find(characteristic.uuid());
     if (refused && refused->announceRecord && refused->handle == characteristic)
-        from->readCharacteristic(characteristic);
+        read(characteristic);
 }

@@ -48,7 +48,10 @@ struct ServiceCharacteristic {
         return *this;
     }
     // Its client characteristic configuration descriptor is written with
-    // this value by the set-up ("0100" notifications, "0200" indications).
+    // this value by the set-up ("0100" notifications, "0200" indications),
+    // after "0000": the stack may have kept the subscription of an earlier
+    // link (and then writes nothing for the value alone), while the device
+    // streams only after a write on a link it let in.
     ServiceCharacteristic &subscribe(const QByteArray &value)
     {
         cccdValue = value;
@@ -155,11 +158,13 @@ public:
     bool hasDescriptor(const BleDescriptor &descriptor) const;
 
     // Creates the service object on the controller (nullptr: none, as for a
-    // device without the service) and starts its detail discovery. The
-    // previous link's object stays, but is no longer listened to for values.
-    void start(BleController *controller);
-    // The link ended: the writes sent are never answered.
-    void linkEnded();
+    // device without the service) and starts its detail discovery; false
+    // when the controller has no such service. The previous link's object
+    // stays, but is no longer listened to for values.
+    bool start(BleController *controller);
+    // The link ended: the writes sent are never answered. Returns their
+    // characteristics, in the order they were sent.
+    QList<QBluetoothUuid> linkEnded();
     // The session ended for good: the service object goes and no
     // characteristic of it is kept.
     void release();
@@ -194,6 +199,9 @@ public:
 signals:
     // A write was refused by the device (or could not be sent).
     void writeFailed(const QBluetoothUuid &characteristic);
+    // A write checked with canWrite() was asked while there is no link (the
+    // device is being reconnected): it is not sent.
+    void writeLost(const QBluetoothUuid &characteristic);
 
 protected:
     DeviceService(const QBluetoothUuid &uuid, const Texts &texts, SetUp setUp, QObject *parent);
@@ -207,8 +215,13 @@ protected:
     bool setUpCharacteristics(ServiceCharacteristic::SetUpAt moment);
     // Writes with response; the caller checked the service object.
     void write(const BleCharacteristic &characteristic, const QByteArray &value);
+    // Whether a write to the characteristic can go out now. A service set up
+    // on an earlier link, whose link is lost, tells the write as lost.
+    bool canWrite(const ServiceCharacteristic &characteristic);
     // Reads the characteristic when the service object and it are there.
     void readAgain(const ServiceCharacteristic &characteristic);
+    // Reads through the current service object; the caller checked it.
+    void read(const BleCharacteristic &characteristic);
 
     // A value the current service object notified: by default to the
     // characteristic's onValue.
@@ -217,8 +230,10 @@ protected:
     virtual void valueRead(const BleCharacteristic &characteristic, const QByteArray &value);
     // The set-up at discovery went through to its end.
     virtual void setUpComplete() {}
+    // The device refused a read (or the read could not be made).
+    virtual void readFailed(const BleCharacteristic &) {}
     // Said after "descriptor written" for a descriptor of the service.
-    virtual void descriptorNote(const BleDescriptor &) {}
+    virtual void descriptorNote(const BleDescriptor &, const QByteArray &) {}
 
 private:
     void onStateChanged(BleService *from, QLowEnergyService::ServiceState state);
@@ -235,9 +250,14 @@ private:
     // In declaration order; a deque keeps them in place as they are added.
     std::deque<ServiceCharacteristic> m_characteristics;
     BleService *m_service = nullptr;
+    // Whether m_service belongs to a link that is up.
+    bool m_linkUp = false;
     // Writes with response sent through the current service object and not
     // yet answered, in order.
     QList<BleCharacteristic> m_pendingWrites;
     // Inside a writeCharacteristic call (a failure there is that write's).
     bool m_writing = false;
+    // Reads sent through the current service object and not yet answered,
+    // in order (reads, like writes, are answered in turn).
+    QList<BleCharacteristic> m_pendingReads;
 };

@@ -36,8 +36,8 @@ void DfuButtonlessService::valueChanged(const BleCharacteristic &, const QByteAr
     }
 }
 
-void DfuButtonlessService::descriptorNote(const BleDescriptor &descriptor)
+void DfuButtonlessService::descriptorNote(const BleDescriptor &descriptor, const QByteArray &value)
 {
-    if (descriptor == m_buttonless.cccd)
+    if (descriptor == m_buttonless.cccd && value == m_buttonless.cccdValue)
         qCDebug(lcDevice) << "DFU Notification enabled";
 }

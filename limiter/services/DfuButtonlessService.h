@@ -20,7 +20,7 @@ signals:
 
 protected:
     void valueChanged(const BleCharacteristic &characteristic, const QByteArray &value) override;
-    void descriptorNote(const BleDescriptor &descriptor) override;
+    void descriptorNote(const BleDescriptor &descriptor, const QByteArray &value) override;
 
 private:
     ServiceCharacteristic &m_buttonless;

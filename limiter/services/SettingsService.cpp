@@ -141,10 +141,23 @@ void SettingsService::otherValue(const QByteArray &value)
     limitSetValue(value, dropped);
 }
 
+void SettingsService::setUpComplete()
+{
+    if (!m_deviceInfo->handle.isValid())
+        emit noDeviceInformation();
+}
+
+void SettingsService::readFailed(const BleCharacteristic &characteristic)
+{
+    if (characteristic == m_deviceInfo->handle)
+        emit noDeviceInformation();
+}
+
 void SettingsService::deviceInformationRead(const QByteArray &value)
 {
     if (!RecordTakeOver::deviceInformation(value, m_deviceInformation)) {
         qCWarning(lcDevice) << "device information too short:" << value.size();
+        emit noDeviceInformation();
         return;
     }
     emit deviceInformationUpdated();
@@ -182,7 +195,7 @@ s_LimitSettBle SettingsService::userLimitSettings(int index) const
 template <typename Record>
 void SettingsService::writeRecord(ServiceCharacteristic &characteristic, Record &cached, const Record &record)
 {
-    if (!service() || !characteristic.handle.isValid())
+    if (!canWrite(characteristic))
         return;
     cached = record;
     write(characteristic.handle, recordBytes(record));
@@ -236,7 +249,7 @@ void SettingsService::authorize(const QString &password)
 
 void SettingsService::writeFlags(FlagsByte byte, quint8 value)
 {
-    if (!service() || !m_flags->handle.isValid())
+    if (!canWrite(*m_flags))
         return;
     write(m_flags->handle, flagsCommand(byte, value));
 }

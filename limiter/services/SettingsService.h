@@ -52,6 +52,9 @@ signals:
     void deviceInformationUpdated();
     void authorizationRequired();
     void unlocked();
+    // The device information is missing, cannot be read or is too short:
+    // nothing says whether the connection may go on.
+    void noDeviceInformation();
     void commonSettingsUpdated();
     void userLimitSettingsUpdated(int index);
     void defaultLimitSettingsUpdated(int index);
@@ -60,6 +63,8 @@ signals:
     void timingTableUpdated();
 
 protected:
+    void setUpComplete() override;
+    void readFailed(const BleCharacteristic &characteristic) override;
     void valueChanged(const BleCharacteristic &characteristic, const QByteArray &value) override;
     void valueRead(const BleCharacteristic &characteristic, const QByteArray &value) override;
 

@@ -208,6 +208,7 @@ private slots:
     void wheelOverUnfocusedFieldsChangesNothing();
     void wheelOverDovLoggerFieldsChangesNothing();
     void focusedFieldKeepsTheWheel();
+    void settingsLostWithTheLinkAreTold();
 };
 
 void tst_PanelWrites::initTestCase()
@@ -541,6 +542,27 @@ void tst_PanelWrites::refusedWritesAreToldByTheirPage()
         QTRY_COMPARE(boxes.texts, QStringList{told});
         QVERIFY(!console->toPlainText().contains(LimiterTerminal::refusedCommandText()));
     }
+}
+
+// Settings saved as the link is lost: the user is told once that they did
+// not reach the device, and the page shows what the device holds once the
+// link is back.
+void tst_PanelWrites::settingsLostWithTheLinkAreTold()
+{
+    PanelRig panel;
+    QVERIFY(panel.open());
+    ModalAnswerer<QMessageBox> boxes(&QMessageBox::accept);
+    const quint16 held = panel.rig.sim->commonSettings().regNum;
+    panel.rig.sim->addFaultFilter(SimFaults::dropLink(SimAttEvent::Write, settingsUuid(kCommonSettingsId)));
+    QSignalSpy logger(panel.rig.device.get(), &LimiterDevice::loggerServiceDiscovered);
+    QWidget *page = panel.show(kCommonRow);
+    typing("sbRegNum", "4321")(page);
+    panel.save();
+    QTRY_COMPARE(boxes.texts, QStringList{devicepanel::lostWriteText()});
+    QTRY_COMPARE(logger.count(), 1);
+    QTRY_COMPARE(child<QSpinBox>(page, "sbRegNum")->value(), int(held));
+    QCOMPARE(panel.rig.sim->commonSettings().regNum, held);
+    QCOMPARE(boxes.texts, QStringList{devicepanel::lostWriteText()});
 }
 
 // The password that opens a locked device, refused by the device: the user

@@ -45,6 +45,7 @@ private slots:
     void bothPagesShowTheDevicesTelemetry();
     void connectionTexts_data();
     void connectionTexts();
+    void reconnectingAndFailedSetUpAreShown();
     void languageChangeKeepsWhatIsShown();
     void passwordUntilTheDeviceAccepts();
     void cancelledPasswordSendsNothing();
@@ -167,6 +168,41 @@ void tst_TelemetryPages::connectionTexts()
         expected = expected.arg(rig.device->controllerError()).arg(rig.device->controllerErrorString());
     QCOMPARE(labelText(&page, "lblConnection"), expected);
     QCOMPARE(labelText(&dovPage, "lblConnection"), expected);
+}
+
+// A lost link shows that the device tries again and since when, until the
+// link is back; a set-up that cannot go on says why, also on a page given
+// the device afterwards.
+void tst_TelemetryPages::reconnectingAndFailedSetUpAreShown()
+{
+    {
+        PageRig rig;
+        LimiterTelemetryWidget page;
+        page.setDevice(rig.device);
+        QTRY_COMPARE(labelText(&page, "lblConnection"), QStringLiteral("Services discovered"));
+        rig.sim->addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid()));
+        rig.radio.dropLinks(rig.sim->address());
+        QTRY_VERIFY(labelText(&page, "lblConnection").startsWith(QStringLiteral("Not connected. Trying to reconnect since ")));
+        const QString since = rig.device->reconnectingSince().time().toString(QStringLiteral("HH:mm:ss"));
+        QCOMPARE(labelText(&page, "lblConnection"), QStringLiteral("Not connected. Trying to reconnect since ") + since);
+        rig.sim->clearFaultFilters();
+        QTRY_COMPARE(labelText(&page, "lblConnection"), QStringLiteral("Services discovered"));
+        rig.device->disconnectFromDevice();
+    }
+    PageRig rig;
+    rig.sim->gatt().removeCharacteristic(DeviceProtocol::settingsServiceUuid(),
+                                         DeviceProtocol::settingsUuid(DeviceProtocol::kDeviceInfoId));
+    const QString failed = QStringLiteral("The device gives no device information, so it cannot be set up.");
+    LimiterTelemetryWidget page;
+    page.setDevice(rig.device);
+    QTRY_COMPARE(labelText(&page, "lblConnection"), failed);
+    DovLoggerTelemetryWidget later;
+    later.setDevice(rig.device);
+    QCOMPARE(labelText(&later, "lblConnection"), failed);
+    // A later loss of that link is a loss like any other.
+    rig.sim->addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid()));
+    rig.radio.dropLinks(rig.sim->address());
+    QTRY_VERIFY(labelText(&page, "lblConnection").startsWith(QStringLiteral("Not connected. Trying to reconnect since ")));
 }
 
 void tst_TelemetryPages::languageChangeKeepsWhatIsShown()

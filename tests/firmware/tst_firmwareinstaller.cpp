@@ -237,21 +237,22 @@ void TestFirmwareInstaller::bootloaderThenMainFromTheIndex()
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 30000);
     QCOMPARE(watch.outcomes, QStringList{"bootloader"});
 
-    // The device is not connected any more: the main firmware waits for it
-    // and connects it again, as the bootloader update dropped the link.
-    QVERIFY(!m_installer->deviceProblem().isEmpty());
+    // The bootloader update dropped the link; the device, whose session
+    // goes on, connects again by itself, and the main firmware goes to it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_installer->deviceProblem().isEmpty(), 30000);
     watch.steps.clear();
     QVERIFY(m_installer->installMainAfterBootloader(main));
     QTRY_VERIFY_WITH_TIMEOUT(watch.outcomes.size() == 2, 60000);
     QCOMPARE(watch.outcomes.last(), QStringLiteral("application"));
-    QCOMPARE(watch.steps, (QList<Step>{Step::Downloading, Step::WaitingForDevice, Step::RestartingDevice,
-                                       Step::Transferring, Step::Idle}));
+    QCOMPARE(watch.steps, (QList<Step>{Step::Downloading, Step::RestartingDevice, Step::Transferring, Step::Idle}));
     QTRY_VERIFY(!m_limiter->isInBootloader());
     QCOMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
     QCOMPARE(m_limiter->deviceInformation().block[0].version, quint16(0x0103));
     QCOMPARE(m_server.requests().count("/main.zip"), 1);
 
     // Only right after a bootloader: now a disconnected device is refused.
+    m_device->disconnectFromDevice();
+    QTRY_COMPARE(m_device->status(), LimiterDisconnected);
     QVERIFY(!m_installer->installMainAfterBootloader(main));
     QCOMPARE(watch.failedIn, Step::Idle);
 }

@@ -15,7 +15,6 @@
 // descriptors; a controller that fails to make a service object.
 #include "BleBackend.h"
 #include "DeviceProtocol.h"
-#include "FailingServicesBackend.h"
 #include "LimiterDevice.h"
 #include "SimRig.h"
 
@@ -242,17 +241,35 @@ void noDescriptors()
     run(rig, 500);
 }
 
-void failingServices()
+// A limiter whose firmware gives no device information: the set-up cannot go on.
+void noDeviceInformation()
 {
-    section("failing service objects");
+    section("no device information");
     SimRig rig(SimClock::Mode::Manual);
-    FailingServicesBackend backend(&rig.radio);
-    rig.addLimiter();
-    LimiterDevice limiter(QBluetoothDeviceInfo(SimRig::kLimiterAddress, SimRig::kLimiterName, 0), &backend);
-    limiter.connectToDevice();
+    std::shared_ptr<SimLimiter> device = rig.addLimiter();
+    device->gatt().removeCharacteristic(settingsServiceUuid(), settingsUuid(kDeviceInfoId));
+    std::shared_ptr<LimiterDevice> limiter = rig.client(*device);
+    limiter->connectToDevice();
     run(rig, 3000);
 }
 
+// Attempts that fail after a link loss: aborted by the stack, then a silent
+// device, then the link again.
+void failedAttempts()
+{
+    section("failed attempts");
+    SimRig rig(SimClock::Mode::Manual);
+    std::shared_ptr<SimLimiter> device = rig.addLimiter();
+    std::shared_ptr<LimiterDevice> limiter = rig.client(*device);
+    limiter->connectToDevice();
+    run(rig, 3000);
+    device->addFaultFilter(SimFaults::abortConnect(2));
+    device->addFaultFilter(SimFaults::silentConnect(3));
+    rig.radio.dropLinks(device->address());
+    run(rig, 30000);
+    limiter->disconnectFromDevice();
+    run(rig, 1000);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -265,7 +282,8 @@ int main(int argc, char *argv[])
     dovLogger();
     sparseDevice();
     noDescriptors();
-    failingServices();
+    noDeviceInformation();
+    failedAttempts();
     std::fflush(stdout);
     return 0;
 }

@@ -46,8 +46,27 @@ public:
         return bool(handler);
     }
 
+    // The listening source stops by itself, as on Bluetooth switched off.
+    void stopBySystem()
+    {
+        std::function<void()> stopped;
+        {
+            QMutexLocker lock(&mutex);
+            handler = nullptr;
+            stopped = stopHandler;
+        }
+        if (stopped)
+            stopped();
+    }
+    void setStartResult(quint32 result)
+    {
+        QMutexLocker lock(&mutex);
+        startResult = result;
+    }
+
     QMutex mutex;
     AdvertisementSource::Handler handler;
+    std::function<void()> stopHandler;
     std::atomic<int> activations = 0;
     std::atomic<int> stops = 0;
     quint32 startResult = AdvertisementSource::kStarted;
@@ -62,8 +81,10 @@ public:
     quint32 start(Handler handler) override
     {
         QMutexLocker lock(&m_air.mutex);
-        if (m_air.startResult == kStarted)
+        if (m_air.startResult == kStarted) {
             m_air.handler = std::move(handler);
+            m_air.stopHandler = [this] { reportStopped(); };
+        }
         return m_air.startResult;
     }
     void stop() override
@@ -72,6 +93,7 @@ public:
         if (m_air.handler)
             ++m_air.stops;
         m_air.handler = nullptr;
+        m_air.stopHandler = nullptr;
     }
     QString errorString() const override { return QStringLiteral("radio is switched off"); }
 
@@ -313,6 +335,45 @@ private slots:
         QCOMPARE(lines[2].type, QtWarningMsg);
         QCOMPARE(lines[2].message, QStringLiteral("BLE scanner cannot be activated: radio is switched off"));
         QVERIFY(!m_air.handler);
+    }
+
+    // A source that cannot start, or stops by itself (Bluetooth switched
+    // off, the adapter unplugged), is said once; the scanner tries again
+    // until a source listens, and says that once.
+    void scanningResumesByItself()
+    {
+        m_air.setStartResult(AdvertisementSource::kFailure | 3);
+        BluetoothDiscovery discovery(&m_backend);
+        discovery.agent()->setRetryInterval(5);
+        QSignalSpy scanning(&discovery, &BluetoothDiscovery::scanningChanged);
+        discovery.onDiscoveryFinished();
+        QTRY_VERIFY(m_air.activations >= 5);
+        syncWithAgent(discovery);
+        QCOMPARE(scanning.count(), 1);
+        QCOMPARE(scanning.at(0).at(0).toBool(), false);
+        QVERIFY(!discovery.isScanning());
+        const auto warnings = [this] {
+            int count = 0;
+            for (const LogLine &line : scannerLines())
+                count += line.type == QtWarningMsg;
+            return count;
+        };
+        QCOMPARE(warnings(), 1);
+
+        m_air.setStartResult(AdvertisementSource::kStarted);
+        QTRY_VERIFY(m_air.listening());
+        QTRY_COMPARE(scanning.count(), 2);
+        QCOMPARE(scanning.at(1).at(0).toBool(), true);
+        QVERIFY(discovery.isScanning());
+        QVERIFY(scannerLines().last().message == QLatin1String("BLE scanner listens again"));
+
+        m_air.stopBySystem();
+        QTRY_COMPARE(scanning.count(), 4);
+        QCOMPARE(scanning.at(2).at(0).toBool(), false);
+        QCOMPARE(scanning.at(3).at(0).toBool(), true);
+        QTRY_VERIFY(m_air.listening());
+        QCOMPARE(warnings(), 2);
+        QVERIFY(m_air.broadcast(limiter(7)));
     }
 
     void noSource()

@@ -268,7 +268,7 @@ void tst_BluezSession::wholeSession()
     QVERIFY(QFileInfo(saved.filePath).fileName().startsWith(QStringLiteral("QVR Test_(RU-1234)_")));
     QCOMPARE(session.dots().size(), std::size_t(300));
 
-    // --- A refused connect: status 1, and no retry. -----------------------
+    // --- A refused connect: status 1, once, while the device tries again. --
     const std::shared_ptr<LimiterDevice> refused = loggers.findDevice(kLogger.toString());
     QVERIFY(refused);
     rig.onDevice(kLogger, [](SimLimiter &held) { held.addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid())); });
@@ -278,6 +278,10 @@ void tst_BluezSession::wholeSession()
     // Qt's BlueZ backend reports every failed Connect() as an unknown error.
     QCOMPARE(refused->controllerError(), int(QLowEnergyController::UnknownError));
     QVERIFY(!refused->controllerErrorString().isEmpty());
+    QVERIFY(!refused->reconnectingSince().isNull());
+    refused->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(refusedStatus), (QList<int>{1, 0}), kStepMs);
+    const int refusedCalls = rig.standIn.calls(QStringLiteral("Connect"), kLogger);
 
     // --- A lost link mid-session: the device reconnects. ------------------
     status.clear();
@@ -293,8 +297,11 @@ void tst_BluezSession::wholeSession()
     // The written record comes back as the device kept it.
     QCOMPARE(device->commonSettings().regNum, quint16(4321));
     QCOMPARE(recordText(device->commonSettings().userName, 32), QStringLiteral("Bluez Racer"));
-    // bluetoothd turns the notifications of its clients on again by itself.
-    QTRY_COMPARE(rig.characteristics(SimAttEvent::DescriptorWrite).size(), 6);
+    // bluetoothd turns the notifications of its clients on again by itself;
+    // the set-up turns each off and on, so that the device streams again.
+    for (const auto &[characteristic, value] : setUpSubscriptions())
+        QTRY_COMPARE(rig.values(SimAttEvent::DescriptorWrite, characteristic),
+                     (QList<QByteArray>{value, QByteArray(2, '\0'), value}));
     // Both limit-set lists hold their sets again.
     rig.standIn.clearTraffic();
     s_LimitSettBle set{};
@@ -344,20 +351,13 @@ void tst_BluezSession::wholeSession()
         return there;
     };
     QTRY_VERIFY(!bootloaderOnAir());
-    // The device link lost the device when it rebooted, and its reconnect
-    // found only the bootloader's silence.
-    QTRY_COMPARE_WITH_TIMEOUT(statuses(dfuStatus), (QList<int>{1, 1}), kStepMs);
-    // The refused device was never asked again.
-    QCOMPARE(rig.standIn.calls(QStringLiteral("Connect"), kLogger), 1);
-    // A new connection finds the new firmware.
-    const std::shared_ptr<LimiterDevice> again = rig.client(kLimiter, QStringLiteral("QVR Test"));
-    connect(again.get(), &LimiterDevice::authorizationRequired, this, [&] { again->authorize(kPassword); });
-    QSignalSpy againReady(again.get(), &LimiterDevice::loggerServiceDiscovered);
-    again->connectToDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(againReady.count(), 1, kStepMs);
-    QCOMPARE(again->deviceInformation().block[1].version, quint16(0x0302));
-    again->disconnectFromDevice();
-    QTRY_COMPARE(again->status(), LimiterDisconnected);
+    // The device link lost the device when it rebooted; its session goes on,
+    // so it connects again by itself and finds the new firmware.
+    // (on the wall clock: the back-off may wait its 10 s)
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(dfuStatus), (QList<int>{1, 2, 3}), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->deviceInformation().block[1].version, quint16(0x0302), kStepMs);
+    // The refused device was not asked again once its session ended.
+    QCOMPARE(rig.standIn.calls(QStringLiteral("Connect"), kLogger), refusedCalls);
 
     // --- The recovery scan, after the other scans ended. ------------------
     // bluetoothd keeps the bootloader it no longer hears, without RSSI.

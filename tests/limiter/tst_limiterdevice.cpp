@@ -5,7 +5,6 @@
 #include "BleService.h"
 #include "DeviceProtocol.h"
 #include "DeviceSetUp.h"
-#include "FailingServicesBackend.h"
 #include "LimiterDevice.h"
 #include "LogCapture.h"
 #include "SimRig.h"
@@ -122,6 +121,15 @@ private slots:
     void setUpDelayEndsWithItsLink_data();
     void setUpDelayEndsWithItsLink();
     void secondConnectOfATabIsIgnored();
+    void failedAttemptsAreTriedAgain_data();
+    void failedAttemptsAreTriedAgain();
+    void backOffIsBoundedAndEndsWithTheSession();
+    void reopeningWaitsForTheClose_data();
+    void reopeningWaitsForTheClose();
+    void telemetryResumesAfterEveryReconnect_data();
+    void telemetryResumesAfterEveryReconnect();
+    void writesLostWithTheLinkAreTold();
+    void writesWithoutALinkAreToldAsLost();
     void writes_data();
     void writes();
     void recordsGoBackAsTheyCame();
@@ -137,6 +145,7 @@ private slots:
     void shortValuesAreIgnored();
     void missingPartsAreLoggedAndTheRestIsSetUp();
     void connectsThroughTheBackendItWasGiven();
+    void failedSetUpIsReportedForTheUser_data();
     void failedSetUpIsReportedForTheUser();
     void incompleteServicesStopWhereTheyBreak_data();
     void incompleteServicesStopWhereTheyBreak();
@@ -340,17 +349,18 @@ void tst_LimiterDevice::userDisconnectEndsForGood()
     rig.settle();
     QVERIFY(rig.characteristics(SimAttEvent::Write).isEmpty());
 
-    // A new connect runs again, but without reconnecting after a link loss.
+    // A new connect (a reopened tab) is a new session: it reconnects after
+    // a link loss again.
     status.clear();
     QVERIFY(rig.connectAndSetUp());
     QCOMPARE(statuses(status), (QList<int>{2, 3}));
     status.clear();
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
     rig.radio.dropLinks(kAddress);
-    QTRY_COMPARE(statuses(status), (QList<int>{1, 0}));
-    rig.radio.clock().advanceMs(10000);
-    QCoreApplication::processEvents();
-    QVERIFY(rig.device->connections().isEmpty());
-    QVERIFY(!logged(QStringLiteral("Trying to reconnect")));
+    QTRY_COMPARE(logger.count(), 1);
+    QCOMPARE(statuses(status), (QList<int>{1, 2, 3}));
+    QCOMPARE(rig.device->connections().size(), 1);
+    QVERIFY(logged(QStringLiteral("Trying to reconnect")));
 }
 
 void tst_LimiterDevice::setUpDelayEndsWithItsLink_data()
@@ -406,6 +416,213 @@ void tst_LimiterDevice::secondConnectOfATabIsIgnored()
     QCOMPARE(statuses(status), (QList<int>{2, 3}));
     QCOMPARE(rig.device->connections().size(), 1);
     QCOMPARE(rig.characteristics(SimAttEvent::Read).count(settingsUuid(kDeviceInfoId)), 1);
+}
+
+void tst_LimiterDevice::failedAttemptsAreTriedAgain_data()
+{
+    QTest::addColumn<QList<int>>("faults"); // per attempt: 0 aborted at once, 1 silent
+    QTest::newRow("aborted") << QList<int>{0};
+    QTest::newRow("silent") << QList<int>{1};
+    QTest::newRow("aborted, silent, aborted") << QList<int>{0, 1, 0};
+}
+
+// A connection attempt that fails (the stack aborts it, or the device never
+// answers) is tried again until the link is made; the run of failures is
+// told once.
+void tst_LimiterDevice::failedAttemptsAreTriedAgain()
+{
+    QFETCH(QList<int>, faults);
+    for (bool afterLoss : {false, true}) {
+        Rig rig;
+        LimiterDevice &limiter = *rig.limiter;
+        QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+        if (afterLoss)
+            QVERIFY(rig.connectAndSetUp());
+        QSignalSpy status(&limiter, &LimiterDevice::statusChanged);
+        for (int i = 0; i < faults.size(); ++i)
+            rig.device->addFaultFilter(faults.at(i) == 0 ? SimFaults::abortConnect(i + 1 + (afterLoss ? 1 : 0))
+                                                         : SimFaults::silentConnect(i + 1 + (afterLoss ? 1 : 0)));
+        const int setUps = afterLoss ? 2 : 1;
+        if (afterLoss)
+            rig.radio.dropLinks(kAddress);
+        else
+            limiter.connectToDevice();
+        QTRY_COMPARE(logger.count(), setUps);
+        QCOMPARE(statuses(status), (QList<int>{1, 2, 3}));
+        QCOMPARE(rig.device->connections().size(), 1);
+        QVERIFY(limiter.reconnectingSince().isNull());
+    }
+}
+
+// The wait between attempts starts at a second and doubles up to ten; the
+// attempts end with the session.
+void tst_LimiterDevice::backOffIsBoundedAndEndsWithTheSession()
+{
+    Rig rig;
+    SimClock &clock = rig.radio.clock();
+    QList<qint64> attempts;
+    rig.device->addFaultFilter([&](SimAttEvent &event) {
+        if (event.kind != SimAttEvent::Connect)
+            return SimFault::Pass;
+        attempts.append(clock.nowMs());
+        return SimFault::Refuse;
+    });
+    LimiterDevice &limiter = *rig.limiter;
+    QSignalSpy status(&limiter, &LimiterDevice::statusChanged);
+    // Step by step: the fast clock would run through days of attempts
+    // while the test looks.
+    clock.setMode(SimClock::Mode::Manual);
+    limiter.connectToDevice();
+    for (int step = 0; step < 100000 && attempts.size() < 8; ++step) {
+        clock.advanceMs(5);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(attempts.size(), 8);
+    QCOMPARE(statuses(status), QList<int>{1});
+    QVERIFY(!limiter.reconnectingSince().isNull());
+    const QList<qint64> waits{1000, 2000, 4000, 8000, 10000, 10000, 10000};
+    for (int i = 0; i < waits.size(); ++i) {
+        const qint64 gap = attempts.at(i + 1) - attempts.at(i);
+        QVERIFY2(gap >= waits.at(i) && gap < waits.at(i) + 100, qPrintable(QString::number(gap)));
+    }
+    limiter.disconnectFromDevice();
+    QCOMPARE(statuses(status), (QList<int>{1, 0}));
+    QVERIFY(limiter.reconnectingSince().isNull());
+    for (int step = 0; step < 60; ++step) {
+        clock.advanceMs(1000);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(attempts.size(), 8);
+    QCOMPARE(statuses(status), (QList<int>{1, 0}));
+}
+
+void tst_LimiterDevice::reopeningWaitsForTheClose_data()
+{
+    QTest::addColumn<int>("laterMs"); // -1: at once
+    QTest::addColumn<int>("asks");    // connectToDevice calls of the new tab
+    QTest::newRow("at once") << -1 << 1;
+    QTest::newRow("at once, two pages") << -1 << 2;
+    QTest::newRow("a minute later, two pages") << 60000 << 2;
+}
+
+// A tab closed and opened again: the new tab's one connection starts once
+// the old link is closed, sets up fully and reconnects after a loss.
+void tst_LimiterDevice::reopeningWaitsForTheClose()
+{
+    QFETCH(int, laterMs);
+    QFETCH(int, asks);
+    Rig rig;
+    QStringList links;
+    connect(&rig.radio, &SimRadio::linkUp, this, [&](quint64 id) { links << QStringLiteral("up %1").arg(id); });
+    connect(&rig.radio, &SimRadio::linkDown, this, [&](quint64 id) { links << QStringLiteral("down %1").arg(id); });
+    LimiterDevice &limiter = *rig.limiter;
+    QVERIFY(rig.connectAndSetUp());
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+    QSignalSpy telemetry(&limiter, &LimiterDevice::telemetryUpdated);
+    limiter.disconnectFromDevice();
+    if (laterMs >= 0) {
+        QTRY_COMPARE(limiter.status(), LimiterDisconnected);
+        rig.settle(laterMs);
+    }
+    for (int i = 0; i < asks; ++i)
+        limiter.connectToDevice();
+    QTRY_VERIFY(logger.count() == 1 && telemetry.count() > 0);
+    QCOMPARE(links, (QStringList{"up 1", "down 1", "up 2"}));
+    QCOMPARE(rig.device->connections().size(), 1);
+
+    rig.radio.dropLinks(kAddress);
+    QTRY_COMPARE(logger.count(), 2);
+    QCOMPARE(rig.device->connections().size(), 1);
+}
+
+void tst_LimiterDevice::telemetryResumesAfterEveryReconnect_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("unlocked") << QString();
+    QTest::newRow("locked") << QStringLiteral("secret");
+}
+
+// The stack keeps the subscriptions of a lost link and writes them to the
+// device at link-up, before the password; a locked device streams only
+// after a write on the link it let in. The set-up writes every subscription
+// off and on again, so the telemetry comes back after every reconnect.
+void tst_LimiterDevice::telemetryResumesAfterEveryReconnect()
+{
+    QFETCH(QString, password);
+    Rig rig(SimLimiter::Kind::Limiter, password);
+    LimiterDevice &limiter = *rig.limiter;
+    connect(&limiter, &LimiterDevice::authorizationRequired, this, [&] { limiter.authorize(password); });
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+    QSignalSpy telemetry(&limiter, &LimiterDevice::telemetryUpdated);
+    limiter.connectToDevice();
+    QTRY_VERIFY(logger.count() == 1 && telemetry.count() > 0);
+    for (int loss = 1; loss <= 3; ++loss) {
+        rig.radio.dropLinks(kAddress);
+        QTRY_COMPARE(logger.count(), loss + 1);
+        telemetry.clear();
+        const quint32 before = limiter.telemetry().raceTimeMs;
+        QTRY_VERIFY2(telemetry.count() > 2 && limiter.telemetry().raceTimeMs > before,
+                     qPrintable(QStringLiteral("after loss %1").arg(loss)));
+    }
+    // The terminal answers on the new link too.
+    QSignalSpy terminal(&limiter, &LimiterDevice::terminalDataReceived);
+    limiter.sendTerminalData("version\n");
+    QTRY_COMPARE(terminal.count(), 1);
+}
+
+// Settings sent just before the link is lost: the device may not have them.
+// The writes are told once, and the record is read again on the next link,
+// so the page shows what the device holds.
+void tst_LimiterDevice::writesLostWithTheLinkAreTold()
+{
+    Rig rig;
+    LimiterDevice &limiter = *rig.limiter;
+    QVERIFY(rig.connectAndSetUp());
+    QSignalSpy lost(&limiter, SIGNAL(writesLost(QList<QBluetoothUuid>)));
+    QVERIFY(lost.isValid());
+    QSignalSpy common(&limiter, &LimiterDevice::commonSettingsUpdated);
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+    const s_CommonSettBle held = rig.device->commonSettings();
+    rig.device->addFaultFilter(SimFaults::dropLink(SimAttEvent::Write, settingsUuid(kCommonSettingsId)));
+    s_CommonSettBle changed = limiter.commonSettings();
+    setRecordText(changed.userName, 32, QStringLiteral("Never arrives"));
+    limiter.writeCommonSettings(changed);
+    limiter.sendSetStopPosition();
+    QTRY_COMPARE(lost.count(), 1);
+    QCOMPARE(lost.at(0).at(0).value<QList<QBluetoothUuid>>(),
+             (QList<QBluetoothUuid>{settingsUuid(kCommonSettingsId), settingsUuid(kFlagsId)}));
+    QTRY_COMPARE(logger.count(), 1);
+    QTRY_VERIFY(common.count() > 0);
+    QCOMPARE(recordBytes(limiter.commonSettings()), recordBytes(held));
+    QCOMPARE(lost.count(), 1);
+}
+
+// Settings saved while the device tries to reconnect: nothing refused them,
+// they were not sent. They are told as lost, not as refused, and the next
+// link's records replace them.
+void tst_LimiterDevice::writesWithoutALinkAreToldAsLost()
+{
+    Rig rig;
+    LimiterDevice &limiter = *rig.limiter;
+    QVERIFY(rig.connectAndSetUp());
+    const s_CommonSettBle held = rig.device->commonSettings();
+    rig.device->addFaultFilter(SimFaults::refuse(SimAttEvent::Connect, QBluetoothUuid()));
+    rig.radio.dropLinks(kAddress);
+    QTRY_COMPARE(limiter.status(), LimiterError);
+    QSignalSpy lost(&limiter, &LimiterDevice::writesLost);
+    QSignalSpy failed(&limiter, &LimiterDevice::writeFailed);
+    s_CommonSettBle changed = limiter.commonSettings();
+    setRecordText(changed.userName, 32, QStringLiteral("Not sent"));
+    limiter.writeCommonSettings(changed);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.at(0).at(0).value<QList<QBluetoothUuid>>(), QList<QBluetoothUuid>{settingsUuid(kCommonSettingsId)});
+    QCOMPARE(failed.count(), 0);
+
+    QSignalSpy logger(&limiter, &LimiterDevice::loggerServiceDiscovered);
+    rig.device->clearFaultFilters();
+    QTRY_COMPARE(logger.count(), 1);
+    QTRY_COMPARE(recordBytes(limiter.commonSettings()), recordBytes(held));
+    QCOMPARE(failed.count(), 0);
 }
 
 void tst_LimiterDevice::writes_data()
@@ -892,19 +1109,46 @@ void tst_LimiterDevice::connectsThroughTheBackendItWasGiven()
     QCOMPARE(device->connections().size(), 1);
 }
 
+void tst_LimiterDevice::failedSetUpIsReportedForTheUser_data()
+{
+    QTest::addColumn<int>("fault"); // 0 no settings service, 1 no device information, 2 too short, 3 refused
+    QTest::addColumn<QString>("text");
+    const QString noService = QStringLiteral("The device has no settings service, so it cannot be set up.");
+    const QString noInformation = QStringLiteral("The device gives no device information, so it cannot be set up.");
+    QTest::newRow("no settings service") << 0 << noService;
+    QTest::newRow("no device information") << 1 << noInformation;
+    QTest::newRow("device information too short") << 2 << noInformation;
+    QTest::newRow("device information refused") << 3 << noInformation;
+}
+
+// A device the set-up cannot go on with ends at status 1 with a message for
+// its page, from what its service objects delivered.
 void tst_LimiterDevice::failedSetUpIsReportedForTheUser()
 {
-    SimRadio radio;
-    FailingServicesBackend backend(&radio);
-    radio.addPeripheral(std::make_shared<SimLimiter>(SimLimiter::Kind::Limiter, kAddress, QStringLiteral("QVR Test")));
-    LimiterDevice limiter(QBluetoothDeviceInfo(kAddress, QStringLiteral("QVR Test"), 0), &backend);
+    QFETCH(int, fault);
+    QFETCH(QString, text);
+    Rig rig;
+    const QBluetoothUuid info = settingsUuid(kDeviceInfoId);
+    if (fault == 0)
+        QVERIFY(rig.device->gatt().removeService(settingsServiceUuid()));
+    else if (fault == 1)
+        QVERIFY(rig.device->gatt().removeCharacteristic(settingsServiceUuid(), info));
+    else if (fault == 2)
+        rig.device->addFaultFilter(SimFaults::truncate(SimAttEvent::Read, info, 20));
+    else
+        rig.device->addFaultFilter(SimFaults::refuse(SimAttEvent::Read, info));
+    LimiterDevice &limiter = *rig.limiter;
     QSignalSpy failures(&limiter, &LimiterDevice::connectionErrorOccurred);
-    deviceLog().clear();
+    QSignalSpy status(&limiter, &LimiterDevice::statusChanged);
     limiter.connectToDevice();
     QTRY_COMPARE(failures.count(), 1);
     QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Connection Error"));
-    QCOMPARE(failures.at(0).at(1).toString(), QStringLiteral("Failed to connect to the device. Please try again."));
-    QVERIFY(logged(QStringLiteral("Connection Error: out of memory")));
+    QCOMPARE(failures.at(0).at(1).toString(), text);
+    QCOMPARE(statuses(status), (QList<int>{2, 3, 1}));
+    QCOMPARE(limiter.setUpError(), text);
+    rig.settle(5000);
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(statuses(status), (QList<int>{2, 3, 1}));
 }
 
 // How far each notifying service of a device goes: the number of its
@@ -1017,7 +1261,7 @@ void tst_LimiterDevice::incompleteServicesStopWhereTheyBreak()
     BleBackend::setInstance(&backend);
     int written = 0;
     QObject::connect(&radio, &SimRadio::traffic, &radio, [&](const SimAttEvent &e) {
-        written += e.kind == SimAttEvent::DescriptorWrite ? 1 : 0;
+        written += e.kind == SimAttEvent::DescriptorWrite && e.value != QByteArray(2, '\0') ? 1 : 0;
     });
     {
         LimiterDevice limiter(QBluetoothDeviceInfo(kAddress, QStringLiteral("QVR Parts"), 0));

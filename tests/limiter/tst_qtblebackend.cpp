@@ -68,7 +68,9 @@ void tst_QtBleBackend::connectEndsInStatusOneWithTheAdapterError()
     QCOMPARE(status.at(0).at(0).toInt(), int(LimiterError));
     QCOMPARE(device.controllerError(), int(QLowEnergyController::InvalidBluetoothAdapterError));
     QVERIFY(!device.controllerErrorString().isEmpty());
-    // A second call of the tab and the final disconnect change nothing.
+    QVERIFY(!device.reconnectingSince().isNull());
+    // A second call of the tab changes nothing; the final disconnect ends
+    // the session between two attempts.
     device.connectToDevice();
     device.disconnectFromDevice();
     device.writeCommonSettings(s_CommonSettBle{});
@@ -76,8 +78,9 @@ void tst_QtBleBackend::connectEndsInStatusOneWithTheAdapterError()
     // None of them reached the controller: what they posted has run.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QCOMPARE(status.count(), 1);
-    QCOMPARE(device.status(), LimiterError);
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(device.status(), LimiterDisconnected);
+    QVERIFY(device.reconnectingSince().isNull());
 }
 
 void tst_QtBleBackend::discoveryFailsCleanly()

@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace DeviceProtocol;
@@ -75,6 +76,8 @@ public:
                     SLOT(take(QDBusMessage)));
         bus.connect(bluez::kService, QStringLiteral("/"), bluez::kObjectManager, QStringLiteral("InterfacesAdded"), this,
                     SLOT(take(QDBusMessage)));
+        bus.connect(bluez::kService, QStringLiteral("/"), bluez::kObjectManager, QStringLiteral("InterfacesRemoved"), this,
+                    SLOT(take(QDBusMessage)));
     }
 
     QList<QDBusMessage> messages;
@@ -97,6 +100,15 @@ public:
                 result += m.arguments().value(2).toStringList();
         }
         return result;
+    }
+    bool removed(const QString &path) const
+    {
+        for (const QDBusMessage &m : messages) {
+            if (m.member() == QLatin1String("InterfacesRemoved")
+                && m.arguments().value(0).value<QDBusObjectPath>().path() == path)
+                return true;
+        }
+        return false;
     }
     // The properties an object was added with.
     QVariantMap added(const QString &path, const QString &interface) const
@@ -154,16 +166,30 @@ private:
         return call(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("StartDiscovery")).type()
             == QDBusMessage::ReplyMessage;
     }
-    // A connected simulated limiter, heard once.
-    bool connectLimiter()
+    // A simulated limiter, heard once.
+    bool hearLimiter()
     {
         m_standIn->run([](SimRadio &radio) {
             radio.addPeripheral(std::make_shared<SimLimiter>(SimLimiter::Kind::Limiter, kLimiter, QStringLiteral("QVR Test")));
         });
-        if (!discover() || !QTest::qWaitFor([&] { return added(kLimiter); }, 10000))
+        return discover() && QTest::qWaitFor([&] { return added(kLimiter); }, 10000);
+    }
+    // The same, connected, its services resolved.
+    bool connectLimiter()
+    {
+        if (!hearLimiter())
             return false;
-        return call(BluezStandIn::devicePath(kLimiter), bluez::kDevice, QStringLiteral("Connect")).type()
-            == QDBusMessage::ReplyMessage;
+        const QString device = BluezStandIn::devicePath(kLimiter);
+        return call(device, bluez::kDevice, QStringLiteral("Connect")).type() == QDBusMessage::ReplyMessage
+            && QTest::qWaitFor([&] { return remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(); }, 10000);
+    }
+    // How many of the device's property changes carried that property.
+    int changesOf(const QString &property) const
+    {
+        int count = 0;
+        for (const QVariantMap &change : m_log->changes(BluezStandIn::devicePath(kLimiter), bluez::kDevice))
+            count += change.contains(property) ? 1 : 0;
+        return count;
     }
 
 private slots:
@@ -188,6 +214,14 @@ private slots:
     void gattRefusals();
     void readValueIsSignalledBeforeItsAnswer();
     void lostLinkAndReconnect();
+    void connectionAsBluetoothd();
+    void failedConnectionAttempts_data();
+    void failedConnectionAttempts();
+    void rssiOfEveryReportUnderAFilter();
+    void devicesNeverConnectedGo();
+    void adapterOffAndOn();
+    void adapterUnpluggedAndBack();
+    void discoveryEndsWithItsClient();
     void descriptionDevicesAreServed();
 };
 
@@ -237,7 +271,7 @@ void tst_BluezStandIn::changesAreSignalledOnlyWhenTheyHappen()
     QVERIFY(m_log->changes(path, bluez::kDevice).isEmpty());
 
     onDevice<SimPeripheral>(kPlain, [](SimPeripheral &device) { device.setRssi(-50); });
-    QVERIFY(settle(-41));
+    QVERIFY(settle(-52));
     QCOMPARE(m_log->changes(path, bluez::kDevice).size(), 1);
     QCOMPARE(m_log->changes(path, bluez::kDevice).last().keys(), QStringList{QStringLiteral("RSSI")});
     QCOMPARE(m_log->changes(path, bluez::kDevice).last().value(QStringLiteral("RSSI")).toInt(), -50);
@@ -245,7 +279,7 @@ void tst_BluezStandIn::changesAreSignalledOnlyWhenTheyHappen()
     onDevice<SimPeripheral>(kPlain, [](SimPeripheral &device) {
         static_cast<FixedAdvertiser *>(device.advertiser())->record = QByteArray(12, '\x08');
     });
-    QVERIFY(settle(-42));
+    QVERIFY(settle(-64));
     QCOMPARE(m_log->changes(path, bluez::kDevice).size(), 2);
     QCOMPARE(m_log->changes(path, bluez::kDevice).last().keys(), QStringList{QStringLiteral("ManufacturerData")});
 
@@ -348,17 +382,200 @@ void tst_BluezStandIn::lostLinkAndReconnect()
     QVERIFY(!remoteProperty(telemetry, bluez::kGattCharacteristic, QStringLiteral("MTU")).isValid());
     QCOMPARE(call(telemetry, bluez::kGattCharacteristic, QStringLiteral("ReadValue"), {QVariantMap()}).errorName(),
              bluez::kFailed);
-    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Disconnect")).errorName(), bluez::kNotConnected);
+    // bluetoothd answers a Disconnect() without a link with success.
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Disconnect")).type(), QDBusMessage::ReplyMessage);
 
     // bluetoothd turns the client's notifications on again by itself.
     m_standIn->clearTraffic();
     QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(), true);
+    QTRY_COMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(), true);
     QTRY_VERIFY(!m_standIn->traffic().isEmpty());
     QCOMPARE(m_standIn->traffic().first().kind, SimAttEvent::DescriptorWrite);
     QCOMPARE(m_standIn->traffic().first().characteristic, telemetryUuid(kTelemetryId));
     QCOMPARE(m_standIn->traffic().first().value, QByteArray::fromHex("0100"));
-    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).errorName(), bluez::kAlreadyConnected);
+    // The session survived: starting it again writes nothing; stopping and
+    // starting it writes the descriptor off and on.
+    m_standIn->clearTraffic();
+    QCOMPARE(call(telemetry, bluez::kGattCharacteristic, QStringLiteral("StartNotify")).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(call(telemetry, bluez::kGattCharacteristic, QStringLiteral("StopNotify")).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(call(telemetry, bluez::kGattCharacteristic, QStringLiteral("StartNotify")).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(m_standIn->traffic().size(), 2);
+    QCOMPARE(m_standIn->traffic().at(0).value, QByteArray::fromHex("0000"));
+    QCOMPARE(m_standIn->traffic().at(1).value, QByteArray::fromHex("0100"));
+    // Connect() on a linked device succeeds.
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
+}
+
+// Connect() is answered at link-up, before the services are resolved;
+// Disconnect() keeps the link for bluetoothd's disconnect timer, refusing
+// new notify sessions meanwhile, and is answered when the link is gone.
+void tst_BluezStandIn::connectionAsBluetoothd()
+{
+    BluezRules rules;
+    rules.disconnectTimerMs = 300;
+    m_standIn->setRules(rules);
+    QVERIFY(hearLimiter());
+    const QString device = BluezStandIn::devicePath(kLimiter);
+    int connectedAtAnswer = -1;
+    int resolvedAtAnswer = -1;
+    QDBusPendingCallWatcher connecting(QDBusConnection::systemBus().asyncCall(
+        QDBusMessage::createMethodCall(bluez::kService, device, bluez::kDevice, QStringLiteral("Connect"))));
+    connect(&connecting, &QDBusPendingCallWatcher::finished, this, [&] {
+        connectedAtAnswer = changesOf(QStringLiteral("Connected"));
+        resolvedAtAnswer = changesOf(QStringLiteral("ServicesResolved"));
+    });
+    QTRY_VERIFY(connectedAtAnswer >= 0);
+    QVERIFY(!connecting.isError());
+    QCOMPARE(connectedAtAnswer, 1);
+    QCOMPARE(resolvedAtAnswer, 0);
+    QTRY_COMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(), true);
+    const QString telemetry = characteristicPath(kLimiter, telemetryUuid(kTelemetryId));
+
+    QDBusPendingCallWatcher disconnect(QDBusConnection::systemBus().asyncCall(
+        QDBusMessage::createMethodCall(bluez::kService, device, bluez::kDevice, QStringLiteral("Disconnect"))));
+    QElapsedTimer timer;
+    timer.start();
+    // While the timer runs the link is there: Connect() succeeds at once,
+    // StartNotify is refused.
+    QCOMPARE(call(telemetry, bluez::kGattCharacteristic, QStringLiteral("StartNotify")).errorName(), bluez::kNotConnected);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("Connected")).toBool(), true);
+    QVERIFY(!disconnect.isFinished());
+    disconnect.waitForFinished();
+    QVERIFY(!disconnect.isError());
+    QVERIFY(timer.elapsed() >= 250);
+    QCOMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("Connected")).toBool(), false);
+
+    // The lenient way: answered once resolved, no link kept.
+    rules.connectAnsweredAtLinkUp = false;
+    rules.disconnectTimerMs = 0;
+    m_standIn->setRules(rules);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(), true);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Disconnect")).type(), QDBusMessage::ReplyMessage);
+}
+
+void tst_BluezStandIn::failedConnectionAttempts_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("absent"); // the device itself is gone
+    QTest::newRow("aborted") << false << false;
+    QTest::newRow("silent") << true << false;
+    QTest::newRow("out of range") << true << true;
+}
+
+void tst_BluezStandIn::failedConnectionAttempts()
+{
+    QFETCH(bool, silent);
+    QFETCH(bool, absent);
+    BluezRules rules;
+    rules.connectTimeoutMs = 400;
+    m_standIn->setRules(rules);
+    QVERIFY(connectLimiter());
+    const QString device = BluezStandIn::devicePath(kLimiter);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Disconnect")).type(), QDBusMessage::ReplyMessage);
+    if (absent)
+        m_standIn->run([](SimRadio &radio) { radio.removePeripheral(kLimiter); });
+    else
+        m_standIn->failConnects(kLimiter, {silent ? BluezConnectFailure::Silent : BluezConnectFailure::Abort});
+    QElapsedTimer timer;
+    timer.start();
+    const QDBusMessage reply = call(device, bluez::kDevice, QStringLiteral("Connect"));
+    QCOMPARE(reply.errorName(), bluez::kFailed);
+    QCOMPARE(reply.errorMessage(), bluez::kAbortByLocal);
+    if (silent)
+        QVERIFY(timer.elapsed() >= 350);
+    else
+        QVERIFY(timer.elapsed() < 350);
+    QCOMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("Connected")).toBool(), false);
+    if (absent)
+        return;
+    // One attempt only: the next one connects.
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
+}
+
+void tst_BluezStandIn::rssiOfEveryReportUnderAFilter()
+{
+    addPlain(kPlain, QStringLiteral("QVR Plain"));
+    addPlain(kMarker, QStringLiteral("Marker"));
+    QCOMPARE(call(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("SetDiscoveryFilter"),
+                  {QVariantMap{{QStringLiteral("Transport"), QStringLiteral("le")}}})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(discover());
+    QTRY_VERIFY(added(kPlain) && added(kMarker));
+    const int before = m_standIn->advertisementSignals(kPlain);
+    // Twenty more advertisements, all alike: each one signalled.
+    QVERIFY(settle(-40));
+    QVERIFY(m_standIn->advertisementSignals(kPlain) - before >= 15);
+    QVERIFY(m_log->changes(BluezStandIn::devicePath(kPlain), bluez::kDevice).size() >= 15);
+}
+
+// bluetoothd removes a device never connected once it was not heard for its
+// temporary time-out; a device once connected stays.
+void tst_BluezStandIn::devicesNeverConnectedGo()
+{
+    BluezRules rules;
+    rules.temporaryTimeoutMs = 300;
+    m_standIn->setRules(rules);
+    addPlain(kPlain, QStringLiteral("QVR Plain"));
+    QVERIFY(connectLimiter());
+    QTRY_VERIFY(added(kPlain));
+    onDevice<SimPeripheral>(kPlain, [](SimPeripheral &device) { device.setAdvertising(false); });
+    onDevice<SimPeripheral>(kLimiter, [](SimPeripheral &device) { device.setAdvertising(false); });
+    QCOMPARE(call(BluezStandIn::devicePath(kLimiter), bluez::kDevice, QStringLiteral("Disconnect")).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(!managedObjects().contains(QDBusObjectPath(BluezStandIn::devicePath(kPlain))));
+    QVERIFY(managedObjects().contains(QDBusObjectPath(BluezStandIn::devicePath(kLimiter))));
+    QTRY_VERIFY(m_log->removed(BluezStandIn::devicePath(kPlain)));
+}
+
+// Switched off, the adapter ends every discovery session and link and
+// refuses discovery; switched on, discovery starts again when asked.
+void tst_BluezStandIn::adapterOffAndOn()
+{
+    QVERIFY(connectLimiter());
+    const QString device = BluezStandIn::devicePath(kLimiter);
+    QTRY_COMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("ServicesResolved")).toBool(), true);
+    m_standIn->setPowered(false);
+    QCOMPARE(remoteProperty(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("Powered")).toBool(), false);
+    QCOMPARE(remoteProperty(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("Discovering")).toBool(), false);
+    QTRY_COMPARE(remoteProperty(device, bluez::kDevice, QStringLiteral("Connected")).toBool(), false);
+    QCOMPARE(call(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("StartDiscovery")).errorName(), bluez::kNotReady);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).errorName(), bluez::kNotReady);
+
+    m_standIn->setPowered(true);
+    QVERIFY(discover());
+    QCOMPARE(remoteProperty(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("Discovering")).toBool(), true);
+    QCOMPARE(call(device, bluez::kDevice, QStringLiteral("Connect")).type(), QDBusMessage::ReplyMessage);
+}
+
+void tst_BluezStandIn::adapterUnpluggedAndBack()
+{
+    QVERIFY(connectLimiter());
+    m_standIn->setAdapterPresent(false);
+    QVERIFY(m_log->removed(bluez::kAdapterPath) || QTest::qWaitFor([&] { return m_log->removed(bluez::kAdapterPath); }));
+    QVERIFY(managedObjects().isEmpty());
+    QCOMPARE(call(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("StartDiscovery")).errorName(),
+             QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+    m_standIn->setAdapterPresent(true);
+    QVERIFY(managedObjects().contains(QDBusObjectPath(bluez::kAdapterPath)));
+    QVERIFY(discover());
+    QTRY_VERIFY(managedObjects().contains(QDBusObjectPath(BluezStandIn::devicePath(kLimiter))));
+}
+
+void tst_BluezStandIn::discoveryEndsWithItsClient()
+{
+    const QString name = QStringLiteral("leaving-client");
+    {
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::BusType::SystemBus, name);
+        QDBusMessage start = QDBusMessage::createMethodCall(bluez::kService, bluez::kAdapterPath, bluez::kAdapter,
+                                                            QStringLiteral("StartDiscovery"));
+        QCOMPARE(other.call(start).type(), QDBusMessage::ReplyMessage);
+    }
+    QCOMPARE(remoteProperty(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("Discovering")).toBool(), true);
+    QDBusConnection::disconnectFromBus(name);
+    QTRY_COMPARE(remoteProperty(bluez::kAdapterPath, bluez::kAdapter, QStringLiteral("Discovering")).toBool(), false);
 }
 
 void tst_BluezStandIn::descriptionDevicesAreServed()

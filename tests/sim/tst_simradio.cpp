@@ -89,6 +89,8 @@ private slots:
     void connectDiscoverReadWrite();
     void cccdGatesNotificationsAndIndications_data();
     void cccdGatesNotificationsAndIndications();
+    void stackKeepsNotificationSessions_data();
+    void stackKeepsNotificationSessions();
     void mtuLimitsNotificationsAndWritesWithoutResponse();
     void requestsTakeRoundTripsInOrder();
     void faults_data();
@@ -186,6 +188,61 @@ void tst_SimRadio::cccdGatesNotificationsAndIndications()
         QCOMPARE(changed.at(0).at(0).value<BleCharacteristic>(), target);
         QCOMPARE(changed.at(0).at(1).toByteArray(), QByteArray("ping"));
     }
+}
+
+void tst_SimRadio::stackKeepsNotificationSessions_data()
+{
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("kept, as bluetoothd does") << true;
+    QTest::newRow("not kept (a stack of its own above)") << false;
+}
+
+// A subscription outlives its link: the next link's device gets it at
+// link-up, unasked; a write of what the stack holds goes no further, off
+// then on reaches the device.
+void tst_SimRadio::stackKeepsNotificationSessions()
+{
+    QFETCH(bool, keeps);
+    SimRadio radio;
+    radio.setKeepsNotificationSessions(keeps);
+    radio.addPeripheral(std::make_shared<EchoPeripheral>());
+    QList<QByteArray> reached;
+    connect(&radio, &SimRadio::traffic, this, [&](const SimAttEvent &e) {
+        if (e.kind == SimAttEvent::DescriptorWrite)
+            reached.append(e.value);
+    });
+    const QByteArray on = QByteArray::fromHex("0100");
+    const QByteArray off = QByteArray::fromHex("0000");
+    {
+        Client first(radio);
+        BleService *service = first.open();
+        QVERIFY(service);
+        QSignalSpy written(service, &BleService::descriptorWritten);
+        service->writeDescriptor(service->characteristic(kEvents).clientCharacteristicConfiguration(), on);
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(reached, QList<QByteArray>{on});
+        radio.dropLinks(kAddress);
+        QTRY_COMPARE(first.controller->state(), QLowEnergyController::UnconnectedState);
+    }
+    reached.clear();
+    Client second(radio);
+    BleService *service = second.open();
+    QVERIFY(service);
+    QCOMPARE(reached, keeps ? QList<QByteArray>{on} : QList<QByteArray>{});
+    const BleDescriptor cccd = service->characteristic(kEvents).clientCharacteristicConfiguration();
+    QSignalSpy written(service, &BleService::descriptorWritten);
+    service->writeDescriptor(cccd, on);
+    QTRY_COMPARE(written.count(), 1);
+    QCOMPARE(reached, QList<QByteArray>{on});
+    reached.clear();
+    service->writeDescriptor(cccd, off);
+    service->writeDescriptor(cccd, on);
+    QTRY_COMPARE(written.count(), 3);
+    QCOMPARE(reached, (QList<QByteArray>{off, on}));
+    // Notifications flow on the new link.
+    QSignalSpy changed(service, &BleService::characteristicChanged);
+    service->writeCharacteristic(service->characteristic(kValue), QByteArray("ping"));
+    QTRY_COMPARE(changed.count(), 1);
 }
 
 void tst_SimRadio::mtuLimitsNotificationsAndWritesWithoutResponse()

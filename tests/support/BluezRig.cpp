@@ -17,6 +17,11 @@ bool BluezRig::start(QString *reason)
     if (!standIn.start(reason))
         return false;
     standIn.run([](SimRadio &radio) { radio.setRoundTripMs(kRoundTripMs); });
+    // bluetoothd's rules, its waits shortened in the same order.
+    BluezRules rules;
+    rules.connectTimeoutMs = kConnectTimeoutMs;
+    rules.disconnectTimerMs = kDisconnectTimerMs;
+    standIn.setRules(rules);
     return true;
 }
 

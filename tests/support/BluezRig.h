@@ -16,7 +16,8 @@ class LimiterDevice;
 
 // The Qt Bluetooth backend, as the process' backend, against the BlueZ
 // stand-in: what SimRig is for the "sim" backend. The radio runs on real
-// time with a short round trip, so that sessions take little of it.
+// time with a short round trip, and bluetoothd's rules with their waits
+// shortened, so that sessions take little of it.
 //
 //     BluezRig rig;
 //     if (!rig.start(&reason)) QSKIP(...);
@@ -27,6 +28,9 @@ class BluezRig
 {
 public:
     static constexpr double kRoundTripMs = 4.0;
+    // bluetoothd's 20 s connect time-out and 2 s disconnect timer, shortened.
+    static constexpr int kConnectTimeoutMs = 1000;
+    static constexpr int kDisconnectTimerMs = 200;
 
     BluezRig();
     ~BluezRig();

@@ -10,6 +10,7 @@
 #include <QDBusMetaType>
 #include <QLoggingCategory>
 #include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -137,6 +138,12 @@ BluezService::BluezService(SimRadio *radio, const QDBusConnection &bus, BluezRec
         QMutexLocker lock(&m_record->mutex);
         m_record->traffic.append(event);
     });
+    m_radio->setConnectTimeoutUs(qint64(rules().connectTimeoutMs) * 1000);
+    m_radio->setSilentConnectTimeoutUs(qint64(rules().connectTimeoutMs) * 1000);
+    // bluetoothd watches every client with a discovery session.
+    m_bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                  QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,
+                  SLOT(onNameOwnerChanged(QString,QString,QString)));
 }
 
 BluezService::~BluezService() = default;
@@ -145,6 +152,97 @@ bool BluezService::exposesMtu() const
 {
     QMutexLocker lock(&m_record->mutex);
     return m_record->exposesMtu;
+}
+
+BluezRules BluezService::rules() const
+{
+    QMutexLocker lock(&m_record->mutex);
+    return m_record->rules;
+}
+
+std::optional<BluezConnectFailure> BluezService::takeConnectFailure(const QBluetoothAddress &address)
+{
+    QMutexLocker lock(&m_record->mutex);
+    auto it = m_record->connectFailures.find(address.toUInt64());
+    if (it == m_record->connectFailures.end() || it->isEmpty())
+        return std::nullopt;
+    return it->takeFirst();
+}
+
+void BluezService::onNameOwnerChanged(const QString &name, const QString &, const QString &newOwner)
+{
+    if (newOwner.isEmpty() && m_discoveryClients.contains(name) && rules().discoveryEndsWithClient)
+        endDiscovery(name);
+}
+
+void BluezService::endDiscovery(const QString &client)
+{
+    if (client.isEmpty()) {
+        m_discoveryClients.clear();
+        m_filterClients.clear();
+    } else {
+        m_discoveryClients.remove(client);
+        m_filterClients.remove(client);
+    }
+    if (!m_discoveryClients.isEmpty() || !m_scan)
+        return;
+    m_scan.reset();
+    // bluetoothd forgets the RSSI of every device of the ended discovery;
+    // the devices themselves stay.
+    for (const QString &path : std::as_const(m_heard)) {
+        if (auto it = m_devices.find(path); it != m_devices.end())
+            it->second->dropRssi();
+    }
+    m_heard.clear();
+    setDiscovering(false);
+}
+
+void BluezService::setPowered(bool powered)
+{
+    if (m_powered == powered || !m_present)
+        return;
+    m_powered = powered;
+    if (!powered) {
+        endDiscovery(QString());
+        for (const auto &[path, device] : m_devices)
+            device->powerDown();
+    }
+    propertiesChanged(bluez::kAdapterPath, bluez::kAdapter, {{QStringLiteral("Powered"), powered}});
+}
+
+void BluezService::setAdapterPresent(bool present)
+{
+    if (m_present == present)
+        return;
+    if (!present) {
+        endDiscovery(QString());
+        for (const auto &[path, device] : m_devices) {
+            device->powerDown();
+            for (const QString &object : device->objectPaths())
+                interfacesRemoved(object, {});
+        }
+        for (auto &[path, device] : m_devices)
+            device.release()->deleteLater();
+        m_devices.clear();
+        m_present = false;
+        interfacesRemoved(bluez::kAdapterPath, {bluez::kAdapter});
+        return;
+    }
+    m_present = true;
+    m_powered = true;
+    interfacesAdded(bluez::kAdapterPath, objectInterfaces(bluez::kAdapter, adapterProperties()));
+}
+
+void BluezService::removeDevice(const QString &path)
+{
+    auto it = m_devices.find(path);
+    if (it == m_devices.end())
+        return;
+    for (const QString &object : it->second->objectPaths())
+        interfacesRemoved(object, {});
+    m_heard.remove(path);
+    it->second.release()->deleteLater();
+    m_devices.erase(it);
 }
 
 QString BluezService::introspect(const QString &) const
@@ -180,6 +278,19 @@ void BluezService::interfacesAdded(const QString &path, const BluezInterfaces &i
     m_bus.send(signal);
 }
 
+void BluezService::interfacesRemoved(const QString &path, const QStringList &interfaces)
+{
+    QStringList names = interfaces;
+    if (names.isEmpty()) {
+        if (const std::optional<BluezInterfaces> object = objectAt(path))
+            names = object->keys();
+    }
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/"), bluez::kObjectManager,
+                                                     QStringLiteral("InterfacesRemoved"));
+    signal.setArguments({QVariant::fromValue(QDBusObjectPath(path)), names});
+    m_bus.send(signal);
+}
+
 bool BluezService::handleMessage(const QDBusMessage &message, const QDBusConnection &)
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
@@ -197,10 +308,24 @@ bool BluezService::handleMessage(const QDBusMessage &message, const QDBusConnect
         return handleProperties(message);
     if (path == QLatin1String("/") && interface == bluez::kObjectManager
         && message.member() == QLatin1String("GetManagedObjects")) {
+        int delayMs = 0;
+        {
+            QMutexLocker lock(&m_record->mutex);
+            delayMs = m_record->objectsDelayMs;
+        }
+        const bool linked = std::any_of(m_devices.cbegin(), m_devices.cend(),
+                                        [](const auto &entry) { return entry.second->isLinked(); });
+        if (delayMs > 0 && linked) {
+            message.setDelayedReply(true);
+            QTimer::singleShot(delayMs, this, [this, message] {
+                reply(message, {QVariant::fromValue(DBusManagedObjects{managedObjects()})});
+            });
+            return true;
+        }
         reply(message, {QVariant::fromValue(DBusManagedObjects{managedObjects()})});
         return true;
     }
-    if (path == bluez::kAdapterPath && interface == bluez::kAdapter) {
+    if (path == bluez::kAdapterPath && interface == bluez::kAdapter && m_present) {
         handleAdapter(message);
         return true;
     }
@@ -247,6 +372,10 @@ void BluezService::handleAdapter(const QDBusMessage &message)
     const QString member = message.member();
     const QString client = message.service();
     if (member == QLatin1String("StartDiscovery")) {
+        if (!m_powered) {
+            replyError(message, bluez::kNotReady, QStringLiteral("Resource Not Ready"));
+            return;
+        }
         if (m_discoveryClients.contains(client)) {
             replyError(message, bluez::kInProgress, QStringLiteral("Operation already in progress"));
             return;
@@ -261,29 +390,29 @@ void BluezService::handleAdapter(const QDBusMessage &message)
         }
         reply(message);
     } else if (member == QLatin1String("StopDiscovery")) {
-        if (!m_discoveryClients.remove(client)) {
+        if (!m_powered) {
+            replyError(message, bluez::kNotReady, QStringLiteral("Resource Not Ready"));
+            return;
+        }
+        if (!m_discoveryClients.contains(client)) {
             replyError(message, bluez::kFailed, QStringLiteral("No discovery started"));
             return;
         }
-        if (m_discoveryClients.isEmpty()) {
-            m_scan.reset();
-            // bluetoothd forgets the RSSI of every device of the ended
-            // discovery; the devices themselves stay.
-            for (const QString &path : std::as_const(m_heard)) {
-                if (auto it = m_devices.find(path); it != m_devices.end())
-                    it->second->dropRssi();
-            }
-            m_heard.clear();
-            setDiscovering(false);
-        }
+        endDiscovery(client);
         reply(message);
     } else if (member == QLatin1String("SetDiscoveryFilter")) {
         const QVariantMap filter = optionsOf(message.arguments().value(0));
         const QString transport = filter.value(QStringLiteral("Transport"), QStringLiteral("auto")).toString();
-        if (!QStringList{QStringLiteral("auto"), QStringLiteral("le"), QStringLiteral("bredr")}.contains(transport))
+        if (!QStringList{QStringLiteral("auto"), QStringLiteral("le"), QStringLiteral("bredr")}.contains(transport)) {
             replyError(message, bluez::kInvalidArguments, QStringLiteral("Invalid arguments in method call"));
+            return;
+        }
+        // An empty filter clears the client's filter.
+        if (filter.isEmpty())
+            m_filterClients.remove(client);
         else
-            reply(message);
+            m_filterClients.insert(client);
+        reply(message);
     } else if (member == QLatin1String("GetDiscoveryFilters")) {
         reply(message, {QStringList{QStringLiteral("UUIDs"), QStringLiteral("RSSI"), QStringLiteral("Pathloss"),
                                     QStringLiteral("Transport"), QStringLiteral("DuplicateData"),
@@ -307,7 +436,7 @@ QVariantMap BluezService::adapterProperties() const
         {QStringLiteral("Name"), QStringLiteral("gearwarden-test")},
         {QStringLiteral("Alias"), QStringLiteral("gearwarden-test")},
         {QStringLiteral("Class"), QVariant::fromValue(quint32(0x6c0000))},
-        {QStringLiteral("Powered"), true},
+        {QStringLiteral("Powered"), m_powered},
         {QStringLiteral("Discoverable"), false},
         {QStringLiteral("DiscoverableTimeout"), QVariant::fromValue(quint32(180))},
         {QStringLiteral("Pairable"), false},
@@ -323,7 +452,7 @@ std::optional<BluezInterfaces> BluezService::objectAt(const QString &path) const
 {
     if (path == QLatin1String("/"))
         return BluezInterfaces{{bluez::kObjectManager, {}}, {bluez::kIntrospectable, {}}};
-    if (path == bluez::kAdapterPath)
+    if (path == bluez::kAdapterPath && m_present)
         return objectInterfaces(bluez::kAdapter, adapterProperties());
     if (BluezDevice *device = deviceOwning(path))
         return device->objectAt(path);
@@ -333,6 +462,8 @@ std::optional<BluezInterfaces> BluezService::objectAt(const QString &path) const
 BluezManagedObjects BluezService::managedObjects() const
 {
     BluezManagedObjects objects;
+    if (!m_present)
+        return objects;
     objects.insert(QDBusObjectPath(bluez::kAdapterPath), objectInterfaces(bluez::kAdapter, adapterProperties()));
     for (const auto &[path, device] : m_devices)
         device->addObjects(objects);
@@ -359,7 +490,8 @@ void BluezService::onAdvertised(const SimAdvertisement &advertisement)
         it = m_devices.emplace(path, std::make_unique<BluezDevice>(this, advertisement.address)).first;
     BluezDevice &device = *it->second;
     m_heard.insert(path);
-    const QVariantMap changed = device.takeAdvertisement(advertisement, isNew);
+    const bool filtered = !m_filterClients.isEmpty() && rules().rssiAsBluetoothd;
+    const QVariantMap changed = device.takeAdvertisement(advertisement, isNew, filtered);
     const bool counts = isNew || changed.contains(QStringLiteral("RSSI"))
         || changed.contains(QStringLiteral("ManufacturerData"));
     if (isNew) {
@@ -385,10 +517,20 @@ BluezDevice::BluezDevice(BluezService *service, const QBluetoothAddress &address
 {
 }
 
-BluezDevice::~BluezDevice() = default;
-
-QVariantMap BluezDevice::takeAdvertisement(const SimAdvertisement &advertisement, bool isNew)
+BluezDevice::~BluezDevice()
 {
+    // A device that goes (its adapter unplugged) answers what waited for it.
+    for (const Pending &p : m_pending)
+        m_owner->replyError(p.call, bluez::kFailed, QStringLiteral("Operation failed"));
+    for (const QDBusMessage &call : std::as_const(m_connectCalls))
+        m_owner->replyError(call, bluez::kFailed, bluez::kAbortByLocal);
+    for (const QDBusMessage &call : std::as_const(m_disconnectCalls))
+        m_owner->reply(call);
+}
+
+QVariantMap BluezDevice::takeAdvertisement(const SimAdvertisement &advertisement, bool isNew, bool filtered)
+{
+    restartTemporaryTimer();
     QVariantMap changed;
     // Only a name that was sent counts; without one the alias stays the
     // address.
@@ -397,9 +539,16 @@ QVariantMap BluezDevice::takeAdvertisement(const SimAdvertisement &advertisement
         changed.insert(QStringLiteral("Name"), *m_name);
         changed.insert(QStringLiteral("Alias"), *m_name);
     }
-    // Signalled only when they change, as bluetoothd does for a client with
-    // a discovery filter and without DuplicateData.
-    if (advertisement.rssi != m_rssi) {
+    // While a client has a discovery filter, bluetoothd signals the RSSI of
+    // every report; otherwise a change of 8 dBm or more (or from none).
+    // Without its rules: every change.
+    const BluezRules rules = m_owner->rules();
+    const int delta = qAbs(int(advertisement.rssi) - int(m_rssi));
+    const bool rssiSignalled = !rules.rssiAsBluetoothd ? advertisement.rssi != m_rssi
+        : filtered                                     ? true
+        : m_rssi == 0                                  ? advertisement.rssi != m_rssi
+                                                       : delta >= 8;
+    if (rssiSignalled) {
         m_rssi = advertisement.rssi;
         changed.insert(QStringLiteral("RSSI"), QVariant::fromValue(m_rssi));
     }
@@ -422,6 +571,45 @@ QVariantMap BluezDevice::takeAdvertisement(const SimAdvertisement &advertisement
     if (uuidsChanged)
         changed.insert(QStringLiteral("UUIDs"), deviceProperties().value(QStringLiteral("UUIDs")));
     return isNew ? deviceProperties() : changed;
+}
+
+void BluezDevice::restartTemporaryTimer()
+{
+    const int timeoutMs = m_owner->rules().temporaryTimeoutMs;
+    if (m_everConnected || timeoutMs <= 0)
+        return;
+    if (!m_temporaryTimer) {
+        m_temporaryTimer = new QTimer(this);
+        m_temporaryTimer->setSingleShot(true);
+        connect(m_temporaryTimer, &QTimer::timeout, this, [this] {
+            if (!m_everConnected && !m_connected && !m_connecting)
+                m_owner->removeDevice(m_path);
+        });
+    }
+    m_temporaryTimer->start(timeoutMs);
+}
+
+QStringList BluezDevice::objectPaths() const
+{
+    QStringList paths;
+    for (const auto &[path, descriptor] : m_descriptors)
+        paths << path;
+    for (const auto &[path, characteristic] : m_characteristics)
+        paths << path;
+    for (const Service &service : m_services)
+        paths << service.path;
+    paths << m_path;
+    return paths;
+}
+
+void BluezDevice::powerDown()
+{
+    if (m_failTimer)
+        m_failTimer->stop();
+    if (m_connecting && !m_connected)
+        failConnect(bluez::kAbortByLocal);
+    if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState)
+        m_controller->disconnectFromDevice();
 }
 
 void BluezDevice::dropRssi()
@@ -487,7 +675,7 @@ QVariantMap BluezDevice::characteristicProperties(const Characteristic &characte
     // bluetoothd 5.62 and later: the ATT MTU of the connection, while there
     // is one.
     if (m_connected && m_owner->exposesMtu())
-        properties.insert(QStringLiteral("MTU"), QVariant::fromValue(quint16(linkMtu())));
+        properties.insert(QStringLiteral("MTU"), QVariant::fromValue(quint16(shownMtu())));
     return properties;
 }
 
@@ -573,6 +761,20 @@ void BluezDevice::handle(const QDBusMessage &message)
 
 void BluezDevice::connectDevice(const QDBusMessage &call)
 {
+    const BluezRules rules = m_owner->rules();
+    if (!m_owner->isPowered()) {
+        m_owner->replyError(call, bluez::kNotReady, QStringLiteral("Resource Not Ready"));
+        return;
+    }
+    m_everConnected = true;
+    if (m_temporaryTimer)
+        m_temporaryTimer->stop();
+    // bluetoothd answers at once while it has the link, even one its
+    // disconnect timer is about to end.
+    if (m_connected && rules.connectWhenLinkedSucceeds) {
+        m_owner->reply(call);
+        return;
+    }
     if (isReady()) {
         m_owner->replyError(call, bluez::kAlreadyConnected, QStringLiteral("Already Connected"));
         return;
@@ -583,6 +785,16 @@ void BluezDevice::connectDevice(const QDBusMessage &call)
     }
     m_connectCalls.append(call);
     m_connecting = true;
+    if (const std::optional<BluezConnectFailure> failure = m_owner->takeConnectFailure(m_address)) {
+        if (!m_failTimer) {
+            m_failTimer = new QTimer(this);
+            m_failTimer->setSingleShot(true);
+            connect(m_failTimer, &QTimer::timeout, this, [this] { failConnect(bluez::kAbortByLocal); });
+        }
+        const double roundTripMs = double(m_owner->radio()->roundTripUs()) / 1000.0;
+        m_failTimer->start(*failure == BluezConnectFailure::Silent ? rules.connectTimeoutMs : qCeil(roundTripMs));
+        return;
+    }
     if (!m_controller) {
         m_controller = m_owner->backend().createCentral(QBluetoothDeviceInfo(m_address, m_name.value_or(QString()), 0), this);
         connect(m_controller, &BleController::connected, this, &BluezDevice::onConnected);
@@ -592,7 +804,7 @@ void BluezDevice::connectDevice(const QDBusMessage &call)
         connect(m_controller, &BleController::errorOccurred, this, [this] {
             // A connect that never got a link; a lost link ends in onLinkDown.
             if (m_connecting && !m_connected)
-                failConnect(QStringLiteral("le-connection-abort-by-local"));
+                failConnect(bluez::kAbortByLocal);
         });
     }
     m_controller->connectToDevice();
@@ -608,18 +820,64 @@ void BluezDevice::failConnect(const QString &text)
 
 void BluezDevice::disconnectDevice(const QDBusMessage &call)
 {
-    if (!m_connected && !m_connecting) {
-        m_owner->replyError(call, bluez::kNotConnected, QStringLiteral("Not Connected"));
+    const BluezRules rules = m_owner->rules();
+    // An attempt under way is cancelled.
+    if (m_connecting && !m_connected) {
+        if (m_failTimer)
+            m_failTimer->stop();
+        failConnect(QStringLiteral("br-connection-canceled"));
+        if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState)
+            m_controller->disconnectFromDevice();
+    }
+    if (!m_connected) {
+        if (rules.disconnectWithoutLinkSucceeds)
+            m_owner->reply(call);
+        else
+            m_owner->replyError(call, bluez::kNotConnected, QStringLiteral("Not Connected"));
         return;
     }
+    // Answered when the link is gone; bluetoothd keeps it for its
+    // disconnect timer first.
     m_disconnectCalls.append(call);
-    m_controller->disconnectFromDevice();
+    if (m_disconnecting)
+        return;
+    m_disconnecting = true;
+    if (rules.disconnectTimerMs <= 0) {
+        m_controller->disconnectFromDevice();
+        return;
+    }
+    if (!m_disconnectTimer) {
+        m_disconnectTimer = new QTimer(this);
+        m_disconnectTimer->setSingleShot(true);
+        connect(m_disconnectTimer, &QTimer::timeout, this, [this] {
+            if (m_disconnecting && m_controller)
+                m_controller->disconnectFromDevice();
+        });
+    }
+    m_disconnectTimer->start(rules.disconnectTimerMs);
+}
+
+void BluezDevice::answerConnect()
+{
+    m_connecting = false;
+    const QList<QDBusMessage> calls = std::exchange(m_connectCalls, {});
+    for (const QDBusMessage &call : calls)
+        m_owner->reply(call);
 }
 
 void BluezDevice::onConnected()
 {
     m_connected = true;
+    // The clients' notify sessions are registered on the new link at once;
+    // their descriptors are written once the services are known.
+    for (auto &[path, characteristic] : m_characteristics) {
+        for (auto it = characteristic.sessions.begin(); it != characteristic.sessions.end(); ++it)
+            it.value() = true;
+    }
     m_owner->propertiesChanged(m_path, bluez::kDevice, {{QStringLiteral("Connected"), true}});
+    if (m_owner->rules().connectAnsweredAtLinkUp)
+        answerConnect();
+    // GATT is discovered anew on every connection.
     m_controller->discoverServices();
 }
 
@@ -627,8 +885,9 @@ void BluezDevice::onMtu(int mtu)
 {
     if (!m_owner->exposesMtu())
         return;
+    Q_UNUSED(mtu);
     for (const auto &[path, characteristic] : m_characteristics)
-        m_owner->propertiesChanged(path, bluez::kGattCharacteristic, {{QStringLiteral("MTU"), QVariant::fromValue(quint16(mtu))}});
+        m_owner->propertiesChanged(path, bluez::kGattCharacteristic, {{QStringLiteral("MTU"), QVariant::fromValue(quint16(shownMtu()))}});
 }
 
 void BluezDevice::onDiscoveryFinished()
@@ -709,8 +968,8 @@ void BluezDevice::onServicesResolved()
 {
     const QVariant uuidsBefore = deviceProperties().value(QStringLiteral("UUIDs"));
     exportGatt();
-    // The notify sessions of the clients are registered again on every new
-    // connection, before the services count as resolved.
+    // The notify sessions of the clients, registered at link-up, enable
+    // notifications again before the services count as resolved.
     for (auto &[path, characteristic] : m_characteristics) {
         if (characteristic.sessions.isEmpty())
             continue;
@@ -726,9 +985,7 @@ void BluezDevice::onServicesResolved()
     if (uuids != uuidsBefore)
         changed.insert(QStringLiteral("UUIDs"), uuids);
     m_owner->propertiesChanged(m_path, bluez::kDevice, changed);
-    const QList<QDBusMessage> calls = std::exchange(m_connectCalls, {});
-    for (const QDBusMessage &call : calls)
-        m_owner->reply(call);
+    answerConnect();
 }
 
 void BluezDevice::onLinkDown()
@@ -737,6 +994,9 @@ void BluezDevice::onLinkDown()
     const bool wasResolved = m_resolved;
     m_connected = false;
     m_resolved = false;
+    m_disconnecting = false;
+    if (m_disconnectTimer)
+        m_disconnectTimer->stop();
     m_servicesToDiscover = 0;
     // What waited for an answer on the link gets none.
     std::deque<Pending> pending;
@@ -755,6 +1015,7 @@ void BluezDevice::onLinkDown()
         m_owner->reply(call);
     if (m_connecting)
         failConnect(QStringLiteral("Software caused connection abort"));
+    restartTemporaryTimer();
     QVariantMap changed;
     if (wasConnected)
         changed.insert(QStringLiteral("Connected"), false);
@@ -762,6 +1023,12 @@ void BluezDevice::onLinkDown()
         changed.insert(QStringLiteral("ServicesResolved"), false);
     if (!changed.isEmpty())
         m_owner->propertiesChanged(m_path, bluez::kDevice, changed);
+}
+
+int BluezDevice::shownMtu() const
+{
+    QMutexLocker lock(&m_owner->record()->mutex);
+    return m_owner->record()->shownMtu > 0 ? m_owner->record()->shownMtu : linkMtu();
 }
 
 int BluezDevice::linkMtu() const
@@ -866,6 +1133,11 @@ void BluezDevice::startNotify(const QDBusMessage &call, Characteristic &characte
 {
     if (!(characteristic.properties & (QLowEnergyCharacteristic::Notify | QLowEnergyCharacteristic::Indicate))) {
         m_owner->replyError(call, bluez::kNotSupported, QStringLiteral("Not Supported"));
+        return;
+    }
+    // bluetoothd refuses new sessions while its disconnect timer runs.
+    if (m_disconnecting) {
+        m_owner->replyError(call, bluez::kNotConnected, QStringLiteral("Not Connected"));
         return;
     }
     // One session per client; it is registered at once while connected, or

@@ -3,6 +3,7 @@
 #include "SimAdvertisement.h"
 #include "SimBackend.h"
 #include "SimFaults.h"
+#include "BluezStandIn.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothUuid>
@@ -20,6 +21,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <deque>
@@ -81,6 +83,9 @@ inline const QString kAlreadyConnected = QStringLiteral("org.bluez.Error.Already
 inline const QString kNotSupported = QStringLiteral("org.bluez.Error.NotSupported");
 inline const QString kNotPermitted = QStringLiteral("org.bluez.Error.NotPermitted");
 inline const QString kInvalidArguments = QStringLiteral("org.bluez.Error.InvalidArguments");
+inline const QString kNotReady = QStringLiteral("org.bluez.Error.NotReady");
+// bluetoothd's text of a failed LE connection attempt.
+inline const QString kAbortByLocal = QStringLiteral("le-connection-abort-by-local");
 
 void registerTypes();
 // bluetoothd's object path of a device on hci0.
@@ -98,6 +103,15 @@ struct BluezRecord {
     // by member name and object path ("Connect /org/bluez/hci0/dev_...").
     QHash<QString, int> calls;
     bool exposesMtu = true;
+    // The MTU property as shown, when not 0 (a bluetoothd that says
+    // nonsense); otherwise the link's.
+    int shownMtu = 0;
+    // How long GetManagedObjects takes while a device is connected (a large
+    // object tree).
+    int objectsDelayMs = 0;
+    BluezRules rules;
+    // Injected failures of the next connection attempts, by device address.
+    QHash<quint64, QList<BluezConnectFailure>> connectFailures;
 };
 
 // org.bluez on one D-Bus connection, on the simulated radio: the object
@@ -118,11 +132,23 @@ public:
     SimBackend &backend() { return m_backend; }
     BluezRecord *record() const { return m_record; }
     bool exposesMtu() const;
+    BluezRules rules() const;
+    // The injected failure of this connection attempt to address, if any.
+    std::optional<BluezConnectFailure> takeConnectFailure(const QBluetoothAddress &address);
+    bool isPowered() const { return m_powered && m_present; }
+    void setPowered(bool powered);
+    void setAdapterPresent(bool present);
+    // A device never connected that was not heard for the temporary time-out.
+    void removeDevice(const QString &path);
     void reply(const QDBusMessage &call, const QVariantList &arguments = {});
     void replyError(const QDBusMessage &call, const QString &name, const QString &text);
     void propertiesChanged(const QString &path, const QString &interface, const QVariantMap &changed,
                            const QStringList &invalidated = {});
     void interfacesAdded(const QString &path, const BluezInterfaces &interfaces);
+    void interfacesRemoved(const QString &path, const QStringList &interfaces);
+
+private slots:
+    void onNameOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
 
 private:
     bool handleProperties(const QDBusMessage &message);
@@ -134,14 +160,20 @@ private:
     BluezDevice *deviceOwning(const QString &path) const;
     void onAdvertised(const SimAdvertisement &advertisement);
     void setDiscovering(bool discovering);
+    // Ends the discovery session of client (all sessions when empty).
+    void endDiscovery(const QString &client);
 
     SimRadio *m_radio;
     SimBackend m_backend;
     QDBusConnection m_bus;
     BluezRecord *m_record;
     bool m_discovering = false;
-    // Clients with a discovery session, by unique bus name.
+    bool m_powered = true;
+    bool m_present = true;
+    // Clients with a discovery session, by unique bus name, and those that
+    // set a discovery filter.
     QSet<QString> m_discoveryClients;
+    QSet<QString> m_filterClients;
     std::unique_ptr<BleDeviceDiscovery> m_scan;
     // Devices heard in the current discovery: their RSSI goes when it ends.
     QSet<QString> m_heard;
@@ -161,11 +193,16 @@ public:
 
     QString path() const { return m_path; }
     QBluetoothAddress address() const { return m_address; }
+    bool isLinked() const { return m_connected; }
 
     // From an advertisement heard while discovering: the changed Device1
     // properties (all of them for a new device).
-    QVariantMap takeAdvertisement(const SimAdvertisement &advertisement, bool isNew);
+    QVariantMap takeAdvertisement(const SimAdvertisement &advertisement, bool isNew, bool filtered);
     void dropRssi();
+    // The adapter went off: the link ends, an attempt fails.
+    void powerDown();
+    // Every object below and including the device, deepest first.
+    QStringList objectPaths() const;
 
     QVariantMap deviceProperties() const;
     // The objects below and including the device.
@@ -218,6 +255,8 @@ private:
     void onMtu(int mtu);
     void exportGatt();
     void failConnect(const QString &text);
+    void answerConnect();
+    void restartTemporaryTimer();
 
     void read(const QDBusMessage &call, Characteristic &characteristic);
     void write(const QDBusMessage &call, Characteristic &characteristic);
@@ -242,6 +281,7 @@ private:
     BleService *readyService(const QDBusMessage &call, const Characteristic &characteristic);
     bool isReady() const { return m_connected && m_resolved; }
     int linkMtu() const;
+    int shownMtu() const;
 
     BluezService *m_owner;
     QBluetoothAddress m_address;
@@ -253,6 +293,13 @@ private:
     bool m_connected = false;
     bool m_resolved = false;
     bool m_connecting = false;
+    // Disconnect() was asked: the link ends when the disconnect timer does.
+    bool m_disconnecting = false;
+    // Connect() was called once: the device is no longer temporary.
+    bool m_everConnected = false;
+    QTimer *m_temporaryTimer = nullptr;
+    QTimer *m_disconnectTimer = nullptr;
+    QTimer *m_failTimer = nullptr;
 
     bool m_exported = false;
     QList<Service> m_services;

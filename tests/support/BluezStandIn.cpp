@@ -65,6 +65,9 @@ bool BluezStandIn::start(QString *reason)
 
     QMetaObject::invokeMethod(context, [&] {
         m_radio = new SimRadio(SimClock::Mode::RealTime);
+        // The stand-in is the stack: it keeps the notify sessions itself,
+        // per client.
+        m_radio->setKeepsNotificationSessions(false);
         QDBusConnection bus = QDBusConnection::connectToBus(PrivateSystemBus::address(), m_connectionName);
         if (!bus.isConnected()) {
             problem = QStringLiteral("cannot connect to the private bus: %1").arg(bus.lastError().message());
@@ -92,6 +95,52 @@ void BluezStandIn::run(const std::function<void(SimRadio &radio)> &function)
     if (!m_context || !m_radio)
         return;
     QMetaObject::invokeMethod(m_context, [&] { function(*m_radio); }, Qt::BlockingQueuedConnection);
+}
+
+BluezRules BluezStandIn::rules() const
+{
+    QMutexLocker lock(&m_record->mutex);
+    return m_record->rules;
+}
+
+void BluezStandIn::setRules(const BluezRules &rules)
+{
+    {
+        QMutexLocker lock(&m_record->mutex);
+        m_record->rules = rules;
+    }
+    run([&](SimRadio &radio) {
+        radio.setConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000);
+        radio.setSilentConnectTimeoutUs(qint64(rules.connectTimeoutMs) * 1000);
+    });
+}
+
+void BluezStandIn::failConnects(const QBluetoothAddress &device, const QList<BluezConnectFailure> &failures)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->connectFailures[device.toUInt64()] += failures;
+}
+
+void BluezStandIn::setPowered(bool powered)
+{
+    run([&](SimRadio &) { m_service->setPowered(powered); });
+}
+
+void BluezStandIn::setAdapterPresent(bool present)
+{
+    run([&](SimRadio &) { m_service->setAdapterPresent(present); });
+}
+
+void BluezStandIn::setShownMtu(int mtu)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->shownMtu = mtu;
+}
+
+void BluezStandIn::setObjectsAnswerDelayMs(int milliseconds)
+{
+    QMutexLocker lock(&m_record->mutex);
+    m_record->objectsDelayMs = milliseconds;
 }
 
 void BluezStandIn::setExposesMtu(bool exposes)

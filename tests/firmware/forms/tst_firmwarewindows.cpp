@@ -642,7 +642,9 @@ void tst_FirmwareWindows::bootloaderThenMain()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen().size(), 2, 60000);
     QVERIFY(boxes.seen().at(1).endsWith(QStringLiteral("Please reconnect to device.")));
     QCOMPARE(m_restartCommands, 2);
-    QVERIFY(stepsOf(steps).contains(FirmwareInstaller::Step::WaitingForDevice));
+    // The device reconnects by itself after the bootloader: it may be back
+    // before the main firmware asks for it (no wait), or not.
+    QVERIFY(stepsOf(steps).contains(FirmwareInstaller::Step::RestartingDevice));
     QTRY_COMPARE(m_limiter->firmwareVersionWord(), quint16(0x0302));
     QCOMPARE(tab.label("lblCurrentBootloaderFirmware"), QStringLiteral("1.3 [Boot1.3  secure]"));
     QCOMPARE(m_server.requests().count(QStringLiteral("/main.zip")), mainRequests + 1);
