@@ -4,6 +4,7 @@
 #include "ControlPanel.h"
 #include "LevelGraph.h"
 #include "ProgressMessageBox.h"
+#include "TraceColours.h"
 
 #include <qcustomplot.h>
 
@@ -25,6 +26,9 @@ namespace {
 // the first byte of the samples is read.
 constexpr int kProgressStart = 5;
 constexpr int kProgressEnd = 100;
+
+// The plot's background (QCustomPlot's own), on which every trace must read.
+const QColor kPlotBackground = Qt::white;
 
 // A tracer that skips drawing where its place has no usable pixel: on the NaN
 // point of a gap, or far outside the plot. The plus mark's drawing would turn
@@ -122,6 +126,7 @@ void PlotView::buildPlot(LogPlot &plot)
     customPlot->setSelectionTolerance(5);
     customPlot->legend->setVisible(true);
 
+    QList<QColor> colours;
     for (int i = 0; i < parameters.size(); ++i) {
         QCPGraph *graph = parameters[i].graph;
         std::vector<PlotPoint> &series = plot.series[static_cast<std::size_t>(i)];
@@ -135,11 +140,9 @@ void PlotView::buildPlot(LogPlot &plot)
         bindTracers(parameters[i]);
 
         graph->rescaleValueAxis(true, false);
-        QRandomGenerator *random = QRandomGenerator::global();
-        const int blue = static_cast<int>(random->generate() >> 24);
-        const int green = static_cast<int>(random->generate() >> 24);
-        const int red = static_cast<int>(random->generate() >> 24);
-        graph->setPen(QPen(QBrush(QColor(red, green, blue, 255)), 1, Qt::SolidLine));
+        const QColor colour = pickTraceColour(*QRandomGenerator::global(), kPlotBackground, colours);
+        colours.append(colour);
+        graph->setPen(QPen(QBrush(colour), 1, Qt::SolidLine));
     }
     if (!parameters.isEmpty())
         parameters.first().graph->rescaleKeyAxis();

@@ -4,6 +4,7 @@
 #include "ProgressMessageBox.h"
 #include "HostileLogs.h"
 #include "SavedLogs.h"
+#include "TraceColours.h"
 
 #include <qcustomplot.h>
 
@@ -648,6 +649,62 @@ private slots:
             const QStringList column = columnTexts(view, c);
             QCOMPARE(column.mid(0, 4), QStringList(4, "-"));
         }
+    }
+
+    // Every trace can be read on the white plot and told from the others:
+    // the contrast ratio (WCAG 2.1) at least 3 : 1, and as long as there is
+    // room, a CIE76 distance of at least 25 to each colour before it.
+    void tracesAreReadable()
+    {
+        QStringList names;
+        for (int i = 0; i < 32; ++i)
+            names << QStringLiteral("P%1").arg(i);
+        json samples = json::array({fixture::sample(0, json(std::vector<int>(32, 1)))});
+        const QString path = writeLog(fixture::metadata(names), samples);
+        for (int round = 0; round < 10; ++round) {
+            const std::unique_ptr<PlotView> view = PlotView::open(path);
+            QList<QColor> colours;
+            for (const PlotParameter &p : view->plotParameters()) {
+                const QColor colour = p.graph->pen().color();
+                QCOMPARE(colour.alpha(), 255);
+                QVERIFY2(contrastRatio(colour, Qt::white) >= kMinTraceContrast, qPrintable(colour.name()));
+                colours << colour;
+            }
+            for (int i = 1; i < 8; ++i) {
+                for (int j = 0; j < i; ++j)
+                    QVERIFY2(colourDistance(colours[i], colours[j]) >= kMinTraceDistance,
+                             qPrintable(colours[i].name() + " " + colours[j].name()));
+            }
+        }
+    }
+
+    void colourDraws()
+    {
+        // The measures themselves.
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QVERIFY(contrastRatio(QColor(255, 255, 120), Qt::white) < kMinTraceContrast); // pale yellow
+        QVERIFY(contrastRatio(QColor(0, 200, 230), Qt::white) < kMinTraceContrast);   // cyan
+        QVERIFY(colourDistance(QColor(20, 40, 200), QColor(25, 45, 190)) < 10.0);     // two blues
+        QVERIFY(colourDistance(Qt::red, Qt::blue) > 100.0);
+
+        QRandomGenerator random(20261212);
+        QList<QColor> shown;
+        for (int draw = 0; draw < 10000; ++draw) {
+            if (shown.size() == 32)
+                shown.clear();
+            const QColor colour = pickTraceColour(random, Qt::white, shown);
+            QVERIFY2(contrastRatio(colour, Qt::white) >= kMinTraceContrast, qPrintable(colour.name()));
+            QCOMPARE(colour.alpha(), 255);
+            if (shown.size() < 8) {
+                for (const QColor &other : shown)
+                    QVERIFY2(colourDistance(colour, other) >= kMinTraceDistance,
+                             qPrintable(colour.name() + " " + other.name()));
+            }
+            shown.append(colour);
+        }
+        // On a dark background the readable colours are the light ones.
+        for (int draw = 0; draw < 100; ++draw)
+            QVERIFY(contrastRatio(pickTraceColour(random, Qt::black, {}), Qt::black) >= kMinTraceContrast);
     }
 
     void hidingTheLastShownZeroesTheTime()
