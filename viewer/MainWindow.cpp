@@ -122,13 +122,9 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     connect(ui->lwLogs, &QTableWidget::itemSelectionChanged, this, &MainWindow::logSelected);
     connect(ui->lwLogs, &QTableWidget::doubleClicked, this, &MainWindow::logOpened);
     connect(ui->actionOpenFile, &QAction::triggered, this, &MainWindow::openFile);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
-        // The watcher lets go of a file that was deleted or replaced.
-        if (!m_watcher.files().contains(path))
-            m_watchedFiles.remove(path);
-        logDirectoryChanged(path);
-    });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::fileChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::folderChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::folderReplaced, this, &MainWindow::relistFolder);
     connect(&m_scanner, &CatalogueScanner::entriesRead, this, &MainWindow::addEntries);
     connect(&m_scanner, &CatalogueScanner::finished, this, &MainWindow::scanFinished);
     connect(ui->plots, &QTabWidget::tabCloseRequested, this, &MainWindow::closePlotTab);
@@ -266,17 +262,10 @@ void MainWindow::scanDirectory(QString directory)
 {
     m_scanner.stop();
     m_pendingRescan.clear();
-    const QStringList watched = m_watcher.directories();
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    m_watchedParent.clear();
+    m_folderWatch.setFolder(QString());
 
     ui->lwLogs->setRowCount(0);
     logRows.clear();
-    // The files of "File corrupted" rows were watched for this folder only.
-    if (!m_watchedFiles.isEmpty())
-        m_watcher.removePaths(QStringList(m_watchedFiles.cbegin(), m_watchedFiles.cend()));
-    m_watchedFiles.clear();
     m_unreadableRows.clear();
 
     directory = withoutTrailingSeparator(directory);
@@ -291,9 +280,20 @@ void MainWindow::scanDirectory(QString directory)
     if (ui->lwLogs->isVisible())
         shareOutColumns();
 
-    watchLogsFolder();
+    m_folderWatch.setFolder(directory);
     qCDebug(lcViewer) << "Scanning" << directory;
     rescanDirectory(directory);
+}
+
+void MainWindow::relistFolder()
+{
+    m_scanner.stop();
+    m_pendingRescan.clear();
+    ui->lwLogs->setRowCount(0);
+    logRows.clear();
+    m_unreadableRows.clear();
+    m_wholeWidths = {};
+    rescanDirectory(m_folder);
 }
 
 void MainWindow::rescanDirectory(QString directory)
@@ -350,7 +350,7 @@ void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
         if (!entry.readable) {
             // A log still being written (copied, downloaded) is read again
             // when it changes.
-            watchFile(entry.path);
+            m_folderWatch.watchFile(entry.path);
             if (m_unreadableRows.contains(entry.path))
                 continue;
             m_unreadableRows.insert(entry.path);
@@ -422,66 +422,12 @@ void MainWindow::removeRowsOf(const QSet<QString> &paths)
     }
 }
 
-void MainWindow::watchFile(const QString &path)
-{
-    if (m_watchedFiles.contains(path))
-        return;
-    m_watchedFiles.insert(path);
-    m_watcher.addPath(path);
-}
-
-namespace {
-
-// `folder` itself when it exists, else the nearest folder above it that
-// does; empty when none does.
-QString nearestExistingFolder(const QString &folder)
-{
-    QString candidate = QFileInfo(folder).absoluteFilePath();
-    while (!candidate.isEmpty() && !QFileInfo(candidate).isDir()) {
-        const QString parent = QFileInfo(candidate).absolutePath();
-        if (parent == candidate)
-            return {};
-        candidate = parent;
-    }
-    return candidate;
-}
-
-} // namespace
-
-void MainWindow::watchLogsFolder()
-{
-    if (m_folder.isEmpty())
-        return;
-    // A folder may appear between the look and the watch: look again until
-    // the watched one is the nearest that exists (one step per folder level).
-    for (int level = 0; level < 256; ++level) {
-        const bool exists = QFileInfo(m_folder).isDir();
-        const QString wanted = exists ? m_folder : nearestExistingFolder(m_folder);
-        const QStringList watched = m_watcher.directories();
-        if (wanted.isEmpty() || watched == QStringList{wanted})
-            return;
-        if (!watched.isEmpty())
-            m_watcher.removePaths(watched);
-        m_watchedParent = exists ? QString() : wanted;
-        if (!m_watcher.addPath(wanted)) {
-            qCWarning(lcViewer) << "Cannot watch" << wanted;
-            return;
-        }
-        qCDebug(lcViewer) << "Watching" << wanted << "for" << m_folder;
-    }
-}
-
 void MainWindow::logDirectoryChanged(QString path)
 {
     const QFileInfo info(path);
     qCDebug(lcViewer) << info.isFile() << info.exists() << path;
-    if (!m_watchedParent.isEmpty() && path == m_watchedParent) {
-        // Something changed above the logs folder: it may be there now.
-        watchLogsFolder();
-        if (m_watchedParent.isEmpty())
-            rescanDirectory(m_folder);
-    } else if (info.isFile()) {
-        watchFile(path);
+    if (info.isFile()) {
+        m_folderWatch.watchFile(path);
         // A changed log is listed again from its new contents, in one row.
         if (logRows.remove(path))
             removeRowsOf({path});
@@ -489,15 +435,9 @@ void MainWindow::logDirectoryChanged(QString path)
     } else if (info.exists()) {
         QTimer::singleShot(1000, this, [this, path] {
             // The user may have turned to another folder in the meantime.
-            if (m_watcher.directories().contains(path) && m_watchedParent.isEmpty())
+            if (path == m_folderWatch.folder() && m_folderWatch.watchedParent().isEmpty())
                 rescanDirectory(path);
         });
-    } else if (path == m_folder) {
-        // The logs folder went away: its rows go, and it is followed from
-        // above until it comes back.
-        m_watcher.removePath(path);
-        watchLogsFolder();
-        rescanDirectory(m_folder);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "CatalogueScanner.h"
 #include "Languages.h"
+#include "LogFolderWatch.h"
 
-#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
@@ -61,11 +61,9 @@ private:
     void addEntries(const QList<CatalogueEntry> &entries);
     void scanFinished(const QStringList &vanished);
     void removeRowsOf(const QSet<QString> &paths);
-    void watchFile(const QString &path);
-
-    // Watches the catalogue's folder or, while it does not exist, the nearest
-    // folder above it that does, until it appears.
-    void watchLogsFolder();
+    // Lists the catalogue's folder from nothing: its rows may belong to a
+    // folder that is gone.
+    void relistFolder();
 
     // The columns take 3, 5, 5 and 3 parts of 21 of the table's width; the
     // session and time columns at least what their widest texts need, the
@@ -75,22 +73,18 @@ private:
     QString selectedPath() const;
 
     Ui::MainWindow *ui;
-    QFileSystemWatcher m_watcher;
+    LogFolderWatch m_folderWatch;
     // Paths of the logs listed with their metadata.
     QSet<QString> logRows;
     TranslatorList m_translators;
     // Paths of the files listed as "File corrupted": one row each, dropped
     // when the file goes away or becomes readable.
     QSet<QString> m_unreadableRows;
-    // Files watched so that a log still being written is read again.
-    QSet<QString> m_watchedFiles;
     QComboBox *m_languageBox = nullptr;
 
     CatalogueScanner m_scanner;
     // The folder of the catalogue, as last scanned.
     QString m_folder;
-    // The folder watched while m_folder does not exist; empty otherwise.
-    QString m_watchedParent;
     // A rescan asked for while another ran: the folder, empty for none.
     QString m_pendingRescan;
 

@@ -417,6 +417,52 @@ private slots:
         QCOMPARE(sharedScope().value("logs_dir").toString(), logs);
     }
 
+    // A logs folder moved away while shown (renamed, trashed, or carried
+    // off with a folder above it) loses its rows, and a new folder made in
+    // its place is listed with its own logs, the same file names included.
+    void followsAFolderMovedAway_data()
+    {
+        QTest::addColumn<QString>("logs");  // below the test folder
+        QTest::addColumn<QString>("moved"); // what is moved away
+        QTest::newRow("renamed") << "logs" << "logs";
+        QTest::newRow("parent moved") << "a/b/logs" << "a";
+        QTest::newRow("grandparent of a deep folder moved") << "a/b/c/logs" << "a/b";
+    }
+
+    void followsAFolderMovedAway()
+    {
+        QFETCH(QString, logs);
+        QFETCH(QString, moved);
+        const QString folderPath = folder() + "/" + logs;
+        TestLog log;
+        const QString old = writeLog(folderPath, log);
+        QVERIFY(!old.isEmpty());
+        storeLogsDirectory(folderPath);
+        openWindow();
+        QCOMPARE(table()->rowCount(), 1);
+
+        // The trash is another folder of the same file system.
+        QTemporaryDir trash(folder() + "/trash-XXXXXX");
+        QVERIFY(QDir().rename(folder() + "/" + moved, trash.path() + "/moved"));
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
+
+        log.session = 20;
+        const QString fresh = writeLog(folderPath, log);
+        QVERIFY(!fresh.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(fresh) >= 0, 10000);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(table()->item(rowOf(fresh), 0)->text().endsWith(": 20"));
+
+        // The new folder itself is watched from then on.
+        log.session = 21;
+        const QString another = writeLog(folderPath, log);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(another) >= 0, 10000);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(sharedScope().value("logs_dir").toString(), folderPath);
+    }
+
     void oneRowPerLog()
     {
         const QString path = writeLog(folder());
