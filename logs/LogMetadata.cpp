@@ -36,7 +36,7 @@ json readLogMetadataDocument(const QString &path, LogEntries required)
     Zippy::ZipArchive archive(QFile::encodeName(path).toStdString());
     const auto requireEntry = [&archive](const char *name) {
         if (!archive.HasEntry(name))
-            throw LogFileError(std::string("The file holds no ") + name, LogFileError::Reason::MissingEntry);
+            throw LogFileError(std::string("The file holds no ") + name, LogFileError::Reason::MissingEntry, name);
     };
     requireEntry(kLogMetadataEntry);
     if (required == LogEntries::MetadataAndData)
@@ -46,7 +46,8 @@ json readLogMetadataDocument(const QString &path, LogEntries required)
     // refused before any of it is read.
     const std::uint64_t size = archive.GetEntrySize(kLogMetadataEntry);
     if (size == 0)
-        throw LogFileError(std::string(kLogMetadataEntry) + " is empty", LogFileError::Reason::EmptyMetadata);
+        throw LogFileError(std::string(kLogMetadataEntry) + " is empty", LogFileError::Reason::EmptyMetadata,
+                           kLogMetadataEntry);
     if (size > kMaxLogMetadataSize)
         throw LogFileError(std::string(kLogMetadataEntry) + " holds " + std::to_string(size)
                            + " bytes, more than a log's metadata (at most " + std::to_string(kMaxLogMetadataSize)

@@ -21,6 +21,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 inline constexpr char kLogFileExtension[] = ".verira";
 inline constexpr char kLogMetadataEntry[] = "metadata.json";
@@ -82,16 +83,20 @@ public:
         Refused,       // the contents are not those of a log
     };
 
-    explicit LogFileError(const std::string &what, Reason reason = Reason::Refused)
+    explicit LogFileError(const std::string &what, Reason reason = Reason::Refused, std::string entry = {})
         : std::runtime_error(what)
         , m_reason(reason)
+        , m_entry(std::move(entry))
     {
     }
 
     Reason reason() const { return m_reason; }
+    // The entry concerned: the missing one, the empty or refused metadata.
+    const std::string &entry() const { return m_entry; }
 
 private:
     Reason m_reason;
+    std::string m_entry;
 };
 
 enum class LogEntries {

@@ -76,10 +76,10 @@ std::optional<CatalogueEntry> readCatalogueEntry(const QString &baseDir, const Q
         entry.row = logListRow(baseDir, filePath, metadata, QFileInfo(filePath).lastModified());
         entry.readable = true;
     } catch (const std::exception &e) {
-        entry.error = QString::fromLocal8Bit(e.what());
+        entry.failure = logFailureOf(e);
         entry.row = LogListRow{QStringLiteral("File corrupted"), relativeFolder(baseDir, filePath),
                                QFileInfo(filePath).fileName(), QString()};
-        qCWarning(lcViewer) << "Cannot read" << filePath << ":" << entry.error;
+        qCWarning(lcViewer) << "Cannot read" << filePath << ":" << entry.failure.detail;
     }
     return entry;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogFailure.h"
 #include "LogMetadata.h"
 #include "SharedSettings.h"
 
@@ -50,7 +51,7 @@ struct CatalogueEntry
     QString path;
     bool readable = false;
     LogListRow row;
-    QString error; // why an unreadable file was refused
+    LogFailure failure; // why an unreadable file was refused
 };
 
 // Reads `filePath` for the catalogue of `baseDir`. Nothing when the file is no

@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "LogCatalogue.h"
+#include "LogFailure.h"
 #include "ViewerDiagnostics.h"
 
 #include "PlotView.h"
@@ -170,19 +171,17 @@ void MainWindow::setLanguage(const QString &requested)
 
 bool MainWindow::openLogInTab(const QString &path)
 {
-    QString reason;
+    LogFailure failure;
     PlotView *view = nullptr;
-    if (!QFileInfo(path).isFile()) {
-        reason = tr("The file does not exist.");
-    } else {
+    if (!logPathFailure(path, failure)) {
         ++m_loadingLogs;
         try {
             // The build throws the zip layer's and the JSON library's errors.
             view = PlotView::open(path, ui->plots).release();
         } catch (const std::exception &e) {
-            reason = QString::fromLocal8Bit(e.what());
+            failure = logFailureOf(e);
         } catch (...) {
-            reason = tr("Unknown error.");
+            failure = LogFailure();
         }
         --m_loadingLogs;
     }
@@ -202,12 +201,18 @@ bool MainWindow::openLogInTab(const QString &path)
             return true;
         }
         delete view;
-        reason = tr("The file is not a log file.");
+        failure.reason = LogFailure::Reason::NotArchive;
     }
-    qCWarning(lcViewer) << "Cannot open" << path << ":" << reason;
-    QMessageBox::warning(this, tr("Open log"),
-                         tr("The log %1 cannot be opened.\n%2").arg(QDir::toNativeSeparators(path), reason));
+    qCWarning(lcViewer) << "Cannot open" << path << ":" << failure.detail;
+    tellFailure(path, failure);
     return false;
+}
+
+void MainWindow::tellFailure(const QString &path, const LogFailure &failure)
+{
+    QMessageBox::warning(this, tr("Open log"),
+                         tr("The log %1 cannot be opened.\n%2")
+                             .arg(QDir::toNativeSeparators(path), logFailureText(failure)));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -240,7 +245,9 @@ void MainWindow::openFile()
 
 void MainWindow::logOpened()
 {
-    const QString path = selectedPath();
+    // A "File corrupted" row is opened too: the user is told why it is
+    // (or it opens, repaired meanwhile).
+    const QString path = selectedPath(kUnreadablePathRole);
     if (!path.isEmpty())
         openLogInTab(path);
 }
@@ -516,11 +523,14 @@ void MainWindow::resizeColumnsToContents()
     ui->lwLogs->resizeColumnsToContents();
 }
 
-QString MainWindow::selectedPath() const
+QString MainWindow::selectedPath(int unreadableRole) const
 {
     const QList<QTableWidgetItem *> selected = ui->lwLogs->selectedItems();
     if (selected.isEmpty())
         return {};
     const QTableWidgetItem *first = ui->lwLogs->item(selected.first()->row(), 0);
-    return first ? first->data(Qt::UserRole).toString() : QString();
+    if (!first)
+        return {};
+    const QString path = first->data(Qt::UserRole).toString();
+    return path.isEmpty() && unreadableRole >= 0 ? first->data(unreadableRole).toString() : path;
 }

@@ -15,6 +15,7 @@ class MainWindow;
 }
 class QCloseEvent;
 class QComboBox;
+struct LogFailure;
 
 // The viewer's only window: the "Browse" tab with the catalogue of the logs
 // folder and the description of the selected log, and one tab per opened log.
@@ -61,6 +62,8 @@ private:
     void addEntries(const QList<CatalogueEntry> &entries);
     void scanFinished(const QStringList &vanished);
     void removeRowsOf(const QSet<QString> &paths);
+    // Tells the user why the log at `path` cannot be opened.
+    void tellFailure(const QString &path, const LogFailure &failure);
     // Lists the catalogue's folder from nothing: its rows may belong to a
     // folder that is gone.
     void relistFolder();
@@ -70,7 +73,9 @@ private:
     // user and settings columns giving up what the table cannot show.
     void shareOutColumns();
     void columnResized();
-    QString selectedPath() const;
+    // The path of the selected log; of a "File corrupted" row too when its
+    // role is given.
+    QString selectedPath(int unreadableRole = -1) const;
 
     Ui::MainWindow *ui;
     LogFolderWatch m_folderWatch;

@@ -1,4 +1,6 @@
 #include "HostileLogs.h"
+#include "LogCapture.h"
+#include "MarkingTranslator.h"
 #include "LogCatalogue.h"
 #include "SavedLogs.h"
 #include "MainWindow.h"
@@ -747,25 +749,42 @@ private slots:
         QCOMPARE(tabs()->widget(0), m_window->findChild<QWidget *>("tab"));
     }
 
+    // Each reason a log cannot be opened is one sentence in the user's
+    // language; what the library said goes to the diagnostics only.
     void failedOpenAddsNoTab_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "missing.verira" << QByteArray() << "The file does not exist.";
-        QTest::newRow("not an archive") << "broken.verira" << QByteArray("garbage") << "Not a zip archive";
+        QTest::addColumn<QString>("reason");     // the sentence, marked as translated
+        QTest::addColumn<QString>("library");    // part of what the library said, or empty
+        QTest::newRow("missing file") << "missing.verira" << QByteArray() << "<The file does not exist.>" << "";
+        QTest::newRow("not an archive") << "broken.verira" << QByteArray("garbage")
+                                        << "<The file is not a log file, or it is damaged.>" << "Not a zip archive";
 
-        // A missing entry is named, so it does not read as a missing log.
         QTemporaryDir scratch;
         const auto archiveBytes = [&scratch](const fixture::Entries &entries) {
             const QString path = scratch.filePath("log.verira");
+            QFile::remove(path);
             return fixture::writeArchive(path, entries) ? fileBytes(path) : QByteArray();
         };
         const QByteArray metadata = QByteArray::fromStdString(logMetadataJson(makeSession(TestLog())));
+        // A missing entry is named, so it does not read as a missing log.
         QTest::newRow("no data.json") << "nodata.verira" << archiveBytes({{"metadata.json", metadata}})
-                                      << "The file holds no data.json";
+                                      << "<The file holds no %1, which every log file has.>" << "data.json";
         QTest::newRow("no metadata.json") << "nometa.verira" << archiveBytes({{"data.json", "[]"}})
-                                          << "The file holds no metadata.json";
+                                          << "<The file holds no %1, which every log file has.>" << "metadata.json";
+        QTest::newRow("empty metadata") << "empty.verira" << archiveBytes({{"metadata.json", ""}, {"data.json", "[]"}})
+                                        << "<The description of the race in the file is empty.>" << "metadata.json is empty";
+        QTest::newRow("metadata nested too deep")
+            << "deep.verira" << archiveBytes({{"metadata.json", QByteArray(100, '[') + QByteArray(100, ']')}, {"data.json", "[]"}})
+            << "<The file holds more than a log file can: it is not a log.>" << "nests deeper";
+        QTest::newRow("metadata not JSON") << "json.verira" << archiveBytes({{"metadata.json", "{ oops"}, {"data.json", "[]"}})
+                                           << "<The file is damaged: part of the log cannot be read.>" << "parse error";
+        QTest::newRow("data cut short") << "cut.verira" << archiveBytes({{"metadata.json", metadata}, {"data.json", "[{\"com"}})
+                                        << "<The file is damaged: part of the log cannot be read.>" << "parse error";
+        QTest::newRow("wrong type") << "shape.verira"
+                                    << archiveBytes({{"metadata.json", "{\"userRegNum\":5}"}, {"data.json", "[]"}})
+                                    << "<The log holds values of a kind this program does not know.>" << "type";
     }
 
     void failedOpenAddsNoTab()
@@ -773,15 +792,27 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
+        QFETCH(QString, library);
         const QString path = folder() + "/" + name;
         if (!content.isEmpty())
             writeBytes(path, content);
         openWindow();
+        MarkingTranslator marking("LogFailure");
+        QCoreApplication::installTranslator(&marking);
+        LogCapture log({"viewer"});
         ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
         QVERIFY(!m_window->openLogInTab(path));
+        QCoreApplication::removeTranslator(&marking);
         QCOMPARE(answerer.count, 1);
-        QVERIFY2(answerer.seen().first().contains(QDir::toNativeSeparators(path)), qPrintable(answerer.seen().first()));
-        QVERIFY2(answerer.seen().first().contains(reason), qPrintable(answerer.seen().first()));
+        const QString shown = answerer.seen().first();
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+        const QString entry = library.endsWith(".json") ? library : QString();
+        QVERIFY2(shown.contains(entry.isEmpty() ? reason : reason.arg(entry)), qPrintable(shown));
+        if (!library.isEmpty()) {
+            QVERIFY2(!shown.contains(library, Qt::CaseInsensitive) || !entry.isEmpty(), qPrintable(shown));
+            QVERIFY2(log.messages("viewer").join('\n').contains(library, Qt::CaseInsensitive),
+                     qPrintable(log.messages("viewer").join('\n')));
+        }
         QCOMPARE(tabs()->count(), 1);
         QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
         QCOMPARE(fileBytes(path), content);
@@ -789,6 +820,25 @@ private slots:
         m_window->rescanDirectory(folder());
         waitForScan();
         QCOMPARE(tabs()->currentIndex(), 0);
+    }
+
+    // A double click on a "File corrupted" row says why it is.
+    void corruptedRowSaysWhy()
+    {
+        writeBytes(folder() + "/broken.verira", "garbage");
+        openWindow();
+        const int broken = rowOf(QString());
+        QVERIFY(broken >= 0);
+        QCOMPARE(table()->item(broken, 0)->text(), QStringLiteral("File corrupted"));
+        ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
+        const QRect cell = table()->visualRect(table()->model()->index(broken, 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTRY_COMPARE(answerer.count, 1);
+        QVERIFY2(answerer.seen().first().contains("The file is not a log file, or it is damaged."),
+                 qPrintable(answerer.seen().first()));
+        QVERIFY(answerer.seen().first().contains(QDir::toNativeSeparators(folder() + "/broken.verira")));
+        QCOMPARE(tabs()->count(), 1);
     }
 };
 
