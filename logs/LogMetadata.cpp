@@ -96,6 +96,11 @@ QString logSessionTitle(const json &metadata, const QString &noName)
     return QStringLiteral("%1 (%2-%3): %4").arg(device, country, number, session);
 }
 
+bool logRaceIncomplete(const json &metadata)
+{
+    return static_cast<qint32>(logMetadataNumberAt<qint64>(metadata.at(logkey::head), logkey::dotsCount)) == -1;
+}
+
 const json &logParameterList(const json &metadata)
 {
     return member(member(metadata, logkey::parametersDesc), logkey::parameters);

@@ -151,6 +151,11 @@ QString logMetadataIntegerText(const nlohmann::json &value, const char *key);
 // error for a number no integer can hold.
 QString logSessionTitle(const nlohmann::json &metadata, const QString &noName);
 
+// Whether the log's race was not complete: "head"."dotsCount" read as a
+// signed 32-bit integer is -1 (all bits set). Throws the JSON library's error
+// when either key is missing or not a number.
+bool logRaceIncomplete(const nlohmann::json &metadata);
+
 // "parametersDesc"."parameters" of the metadata, or null when either key is
 // missing. Throws the JSON library's type error when a level on the way is
 // neither an object nor null.

@@ -26,7 +26,20 @@ struct LogListRow
     QString user;
     QString settingsSet;
     QString createdAt;
+
+    // What the session text is made of, so that it can be made again in
+    // another language: the relative folder, the device's name (none when
+    // the log names no device), the rest of the title and whether the race
+    // was not complete.
+    QString folder;
+    bool named = true;
+    QString device;
+    QString rest;
+    bool incomplete = false;
 };
+
+// The session text of a row in the current language.
+QString sessionText(const LogListRow &row);
 
 // The row of a log from its parsed metadata. `fileTime` is shown when the
 // logged time is not usable. Throws the JSON library's error when a required

@@ -53,27 +53,27 @@ bool logPathFailure(const QString &path, LogFailure &failure)
 QString logFailureText(const LogFailure &failure)
 {
     // The texts are marked where they stand, translated here.
-    const auto tr = [](const char *text) { return QCoreApplication::translate("LogFailure", text); };
+    const auto translated = [](const char *text) { return QCoreApplication::translate("LogFailure", text); };
     switch (failure.reason) {
     case LogFailure::Reason::Missing:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The file does not exist."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The file does not exist."));
     case LogFailure::Reason::Folder:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "This is a folder, not a log file."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "This is a folder, not a log file."));
     case LogFailure::Reason::NotArchive:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The file is not a log file, or it is damaged."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The file is not a log file, or it is damaged."));
     case LogFailure::Reason::MissingEntry:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The file holds no %1, which every log file has."))
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The file holds no %1, which every log file has."))
             .arg(failure.entry);
     case LogFailure::Reason::EmptyMetadata:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The description of the race in the file is empty."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The description of the race in the file is empty."));
     case LogFailure::Reason::NotALog:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The file holds more than a log file can: it is not a log."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The file holds more than a log file can: it is not a log."));
     case LogFailure::Reason::Damaged:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The file is damaged: part of the log cannot be read."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The file is damaged: part of the log cannot be read."));
     case LogFailure::Reason::WrongContents:
-        return tr(QT_TRANSLATE_NOOP("LogFailure", "The log holds values of a kind this program does not know."));
+        return translated(QT_TRANSLATE_NOOP("LogFailure", "The log holds values of a kind this program does not know."));
     case LogFailure::Reason::Unknown:
         break;
     }
-    return tr(QT_TRANSLATE_NOOP("LogFailure", "Unknown error."));
+    return translated(QT_TRANSLATE_NOOP("LogFailure", "Unknown error."));
 }

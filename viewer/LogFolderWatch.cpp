@@ -9,10 +9,6 @@
 #include <sys/stat.h>
 #endif
 
-namespace {
-
-// `folder` itself when it exists, else the nearest folder above it that
-// does; empty when none does.
 QString nearestExistingFolder(const QString &folder)
 {
     QString candidate = QFileInfo(folder).absoluteFilePath();
@@ -24,8 +20,6 @@ QString nearestExistingFolder(const QString &folder)
     }
     return candidate;
 }
-
-} // namespace
 
 LogFolderWatch::LogFolderWatch(QObject *parent)
     : QObject(parent)

@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+// `folder` itself when it exists, else the nearest folder above it that
+// does; empty when none does.
+QString nearestExistingFolder(const QString &folder);
+
 // Follows the logs folder of the catalogue while it is shown: changes inside
 // it, files watched one by one (logs still being written), and the folder
 // itself going away or coming back. The folder's own watch does not see the

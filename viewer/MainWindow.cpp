@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -32,6 +34,12 @@ namespace {
 constexpr int kUnreadablePathRole = Qt::UserRole + 1;
 
 constexpr int kColumnCount = 4;
+constexpr int kCreatedAtColumn = 3;
+// The least width of a description field in the viewer: a creation time whole.
+constexpr int kDescriptionFieldWidth = 160;
+// The catalogue's sort in the program's own settings.
+constexpr char kSortColumnKey[] = "catalogue_sort_column";
+constexpr char kSortOrderKey[] = "catalogue_sort_order";
 // The columns whose texts are never cut while the table is shared out: the
 // session title and the time it was logged.
 constexpr int kWholeColumns[] = {0, 3};
@@ -42,18 +50,18 @@ constexpr int kWholeColumns[] = {0, 3};
 class SessionItem : public QTableWidgetItem
 {
 public:
-    explicit SessionItem(const QString &text)
-        : QTableWidgetItem(text)
+    explicit SessionItem(const LogListRow &row)
+        : QTableWidgetItem(row.session)
+        , m_row(row)
     {
-        static const QRegularExpression kSession(QStringLiteral("^(.*): (\\d+)"));
-        const QRegularExpressionMatch match = kSession.match(text);
-        m_hasKey = match.hasMatch();
-        if (m_hasKey) {
-            m_prefix = match.captured(1);
-            m_number = match.captured(2);
-            while (m_number.size() > 1 && m_number.front() == QLatin1Char('0'))
-                m_number.remove(0, 1);
-        }
+        takeApart();
+    }
+
+    // The text made again in the current language.
+    void retranslate()
+    {
+        setText(sessionText(m_row));
+        takeApart();
     }
 
     bool operator<(const QTableWidgetItem &other) const override
@@ -70,6 +78,20 @@ public:
     }
 
 private:
+    void takeApart()
+    {
+        static const QRegularExpression kSession(QStringLiteral("^(.*): (\\d+)"));
+        const QRegularExpressionMatch match = kSession.match(text());
+        m_hasKey = match.hasMatch();
+        if (m_hasKey) {
+            m_prefix = match.captured(1);
+            m_number = match.captured(2);
+            while (m_number.size() > 1 && m_number.front() == QLatin1Char('0'))
+                m_number.remove(0, 1);
+        }
+    }
+
+    LogListRow m_row;
     bool m_hasKey = false;
     QString m_prefix;
     QString m_number; // without leading zeros
@@ -113,13 +135,35 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     ui->lwLogs->viewport()->installEventFilter(this);
     connect(ui->lwLogs->horizontalHeader(), &QHeaderView::sectionResized, this, &MainWindow::columnResized);
 
+    // The description gives the catalogue room: its fields' widths are the
+    // device program's, wider than the viewer's 300 pixels would hold, and
+    // the map button needs no more than its mark.
+    for (QLineEdit *field : ui->logDescription->findChildren<QLineEdit *>())
+        field->setMinimumWidth(std::min(field->minimumWidth(), kDescriptionFieldWidth));
+    if (auto *map = ui->logDescription->findChild<QPushButton *>(QStringLiteral("pbOpenMap")))
+        map->setMaximumWidth(map->sizeHint().height() * 2);
     ui->splitter->setSizes({width() - 300, 300});
     ui->splitter->setStretchFactor(0, 666);
 
     connect(ui->pbOpenFolder, &QPushButton::clicked, this, &MainWindow::selectDirectory);
-    connect(ui->pbRefreshFolder, &QPushButton::clicked, this, [this] {
-        scanDirectory(QDir::fromNativeSeparators(ui->leCurrentFolder->text()));
-    });
+    const auto refreshFolder = [this] { scanDirectory(QDir::fromNativeSeparators(ui->leCurrentFolder->text())); };
+    connect(ui->pbRefreshFolder, &QPushButton::clicked, this, refreshFolder);
+    connect(ui->leCurrentFolder, &QLineEdit::returnPressed, this, refreshFolder);
+
+    // Newest first until the user sorts otherwise; the sort is kept.
+    {
+        QSettings settings;
+        const int column = settings.value(QLatin1String(kSortColumnKey), kCreatedAtColumn).toInt();
+        const int order = settings.value(QLatin1String(kSortOrderKey), int(Qt::DescendingOrder)).toInt();
+        ui->lwLogs->sortByColumn(column >= 0 && column < kColumnCount ? column : kCreatedAtColumn,
+                                 order == int(Qt::AscendingOrder) ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    connect(ui->lwLogs->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [](int column, Qt::SortOrder order) {
+                QSettings settings;
+                settings.setValue(QLatin1String(kSortColumnKey), column);
+                settings.setValue(QLatin1String(kSortOrderKey), int(order));
+            });
     connect(ui->lwLogs, &QTableWidget::itemSelectionChanged, this, &MainWindow::logSelected);
     connect(ui->lwLogs, &QTableWidget::doubleClicked, this, &MainWindow::logOpened);
     connect(ui->actionOpenFile, &QAction::triggered, this, &MainWindow::openFile);
@@ -147,9 +191,34 @@ MainWindow::~MainWindow()
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslateRows();
+        for (int i = 0; i < ui->plots->count(); ++i) {
+            if (const auto *view = qobject_cast<PlotView *>(ui->plots->widget(i)))
+                ui->plots->setTabText(i, tabTitle(*view));
+        }
+    }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslateRows()
+{
+    QTableWidget *table = ui->lwLogs;
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto *item = dynamic_cast<SessionItem *>(table->item(row, 0)))
+            item->retranslate();
+    }
+    table->setSortingEnabled(sorting);
+}
+
+QString MainWindow::tabTitle(const PlotView &view) const
+{
+    return view.isIncomplete()
+               ? view.title() + tr(" (not complete race)", "Added to the log name if the log is not complete")
+               : view.title();
 }
 
 // ------------------------------------------------------------- languages
@@ -196,7 +265,10 @@ bool MainWindow::openLogInTab(const QString &path)
     if (view) {
         const QString title = view->title();
         if (!title.isEmpty()) {
-            ui->plots->setCurrentIndex(ui->plots->addTab(view, title));
+            const int index = ui->plots->addTab(view, tabTitle(*view));
+            // Tabs of one session in two files are told apart by the file.
+            ui->plots->setTabToolTip(index, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+            ui->plots->setCurrentIndex(index);
             qCDebug(lcViewer) << "Opened" << path << "as" << title;
             return true;
         }
@@ -213,6 +285,22 @@ void MainWindow::tellFailure(const QString &path, const LogFailure &failure)
     QMessageBox::warning(this, tr("Open log"),
                          tr("The log %1 cannot be opened.\n%2")
                              .arg(QDir::toNativeSeparators(path), logFailureText(failure)));
+}
+
+void MainWindow::openCommandLine(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString argument = arguments.at(1);
+    if (argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument)) {
+        qCWarning(lcViewer) << "Unknown option" << argument;
+        QMessageBox::warning(this, tr("Open log"),
+                             tr("The option %1 is not known. Tracelens opens the log file named on its command "
+                                "line.")
+                                 .arg(argument));
+        return;
+    }
+    openLogInTab(argument);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -235,8 +323,9 @@ void MainWindow::closePlotTab(int idx)
 void MainWindow::openFile()
 {
     const QString directory = logsDirectory();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Please select log file"), directory,
-                                                      logFileNameFilter());
+    // A logs folder not made yet: the dialog opens in the nearest one above.
+    const QString file = QFileDialog::getOpenFileName(this, tr("Please select log file"),
+                                                      nearestExistingFolder(directory), logFileNameFilter());
     if (file.isEmpty())
         return;
     openLogInTab(file);
@@ -257,8 +346,8 @@ void MainWindow::logOpened()
 void MainWindow::selectDirectory()
 {
     // Files are listed too, so the user sees which folder holds the logs.
-    const QString directory = QFileDialog::getExistingDirectory(this, tr("Please select log file"), logsDirectory(),
-                                                                QFileDialog::ReadOnly);
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Please select log file"), nearestExistingFolder(logsDirectory()), QFileDialog::ReadOnly);
     if (directory.isEmpty())
         return;
     ui->leCurrentFolder->setText(QDir::toNativeSeparators(directory));
@@ -274,6 +363,8 @@ void MainWindow::scanDirectory(QString directory)
     ui->lwLogs->setRowCount(0);
     logRows.clear();
     m_unreadableRows.clear();
+    // No log of the previous folder stays described (nor its map button).
+    ui->logDescription->clear();
 
     directory = withoutTrailingSeparator(directory);
     storeLogsDirectory(directory);
@@ -386,7 +477,7 @@ void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
         const QStringList texts{entry.row.session, entry.row.user, entry.row.settingsSet, entry.row.createdAt};
         const int row = first + i;
         for (int column = 0; column < kColumnCount; ++column) {
-            auto *item = column == 0 && entry.readable ? new SessionItem(texts.at(column))
+            auto *item = column == 0 && entry.readable ? new SessionItem(entry.row)
                                                        : new QTableWidgetItem(texts.at(column));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             if (column == 0)
@@ -492,6 +583,16 @@ void MainWindow::shareOutColumns()
         const int first = giving * sizes[1] / std::max(sizes[1] + sizes[2], 1);
         sizes[1] = std::max(header->sectionSizeHint(1), sizes[1] - first);
         sizes[2] = std::max(header->sectionSizeHint(2), sizes[2] - (giving - first));
+    }
+    // Should the time still not show (a narrow window), the two give up
+    // their headings' widths too, down to a few letters each: the time of
+    // a log counts for more than a whole heading.
+    const int stillOver = sizes[0] + sizes[1] + sizes[2] + sizes[3] - table->viewport()->width();
+    const int narrowest = table->fontMetrics().horizontalAdvance(QStringLiteral("MMM"));
+    if (stillOver > 0) {
+        const int second = std::max(0, std::min(sizes[2] - narrowest, (stillOver + 1) / 2));
+        sizes[2] -= second;
+        sizes[1] = std::max(narrowest, sizes[1] - (stillOver - second));
     }
     m_sharingColumns = true;
     for (int column = 0; column < kColumnCount; ++column) {

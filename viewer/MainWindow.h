@@ -16,6 +16,7 @@ class MainWindow;
 class QCloseEvent;
 class QComboBox;
 struct LogFailure;
+class PlotView;
 
 // The viewer's only window: the "Browse" tab with the catalogue of the logs
 // folder and the description of the selected log, and one tab per opened log.
@@ -31,6 +32,11 @@ public:
     // missing or whose plot cannot be built adds no tab: the user is told
     // which file and why, and false is returned.
     bool openLogInTab(const QString &path);
+
+    // Opens what the command line names after the program: a log file in a
+    // tab; an option the program does not know, or a path that is no log
+    // file, is told in a sentence of its own.
+    void openCommandLine(const QStringList &arguments);
 
     // True while the catalogue is still reading its folder.
     bool isScanning() const;
@@ -62,6 +68,9 @@ private:
     void addEntries(const QList<CatalogueEntry> &entries);
     void scanFinished(const QStringList &vanished);
     void removeRowsOf(const QSet<QString> &paths);
+    // The rows' session texts in the current language.
+    void retranslateRows();
+    QString tabTitle(const PlotView &view) const;
     // Tells the user why the log at `path` cannot be opened.
     void tellFailure(const QString &path, const LogFailure &failure);
     // Lists the catalogue's folder from nothing: its rows may belong to a

@@ -58,9 +58,7 @@ int runViewer(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window(translators);
-        const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() >= 2)
-            window.openLogInTab(arguments.at(1));
+        window.openCommandLine(QCoreApplication::arguments());
         window.show();
         qCDebug(lcViewer) << "Window shown";
         exitCode = app.exec();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -304,7 +305,9 @@ private slots:
         QCOMPARE(table()->item(0, 3)->text(), expected.toString(kCreatedAtFormat));
     }
 
-    void createdAtSortsChronologically()
+    // Newest first at the first start, "Created at" sorting chronologically;
+    // the sort the user picks is kept for the next start.
+    void sortNewestFirstAndRemembered()
     {
         const quint32 dates[] = {0x01022700, 0x15112600, 0x02012700};
         for (int i = 0; i < 3; ++i) {
@@ -313,12 +316,166 @@ private slots:
             log.date = dates[i];
             QVERIFY(!writeLog(folder(), log).isEmpty());
         }
+        const auto column = [this](int c) {
+            QStringList texts;
+            for (const QStringList &row : rows())
+                texts << row.at(c);
+            return texts;
+        };
         openWindow();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 3);
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QStringList days;
+        for (const QString &text : column(3))
+            days << text.left(10);
+        QCOMPARE(days, QStringList({"2027/02/01", "2027/01/02", "2026/11/15"}));
+        // The times sort chronologically the other way too.
         table()->sortByColumn(3, Qt::AscendingOrder);
-        QStringList order;
-        for (const QStringList &row : rows())
-            order << row.at(3).left(10);
-        QCOMPARE(order, QStringList({"2026/11/15", "2027/01/02", "2027/02/01"}));
+        days.clear();
+        for (const QString &text : column(3))
+            days << text.left(10);
+        QCOMPARE(days, QStringList({"2026/11/15", "2027/01/02", "2027/02/01"}));
+
+        // The user sorts by session; the next window comes up sorted so.
+        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        const Qt::SortOrder chosen = table()->horizontalHeader()->sortIndicatorOrder();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 0);
+        const QStringList sessions = column(0);
+        m_window.reset();
+        openWindow();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), chosen);
+        QCOMPARE(column(0), sessions);
+    }
+
+    // Enter in the folder field scans the typed folder, as "Update" does,
+    // and the description of the previous folder's log goes.
+    void enterScansAndClearsTheDescription()
+    {
+        const QString path = writeLog(folder());
+        openWindow();
+        table()->selectRow(rowOf(path));
+        QCOMPARE(description("leUser"), QStringLiteral("Ivan [RUS-27]"));
+
+        const QString other = folder() + "/other";
+        TestLog log;
+        log.session = 30;
+        QVERIFY(!writeLog(other, log).isEmpty());
+        auto *field = m_window->findChild<QLineEdit *>("leCurrentFolder");
+        field->setText(QDir::toNativeSeparators(other));
+        QTest::keyClick(field, Qt::Key_Return);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(table()->item(0, 0)->text().endsWith(": 30"));
+        QCOMPARE(sharedScope().value("logs_dir").toString(), other);
+        QCOMPARE(description("leUser"), QString());
+        QCOMPARE(description("leSettings"), QString());
+        QVERIFY(!m_window->findChild<QPushButton *>("pbOpenMap")->isEnabled());
+    }
+
+    // Tabs of one session in two files are told apart by their tooltips; an
+    // incomplete race says so in its title.
+    void tabsNameTheirFiles()
+    {
+        TestLog log;
+        const QString first = writeLog(folder() + "/a", log);
+        const QString second = writeLog(folder() + "/b", log);
+        log.complete = false;
+        log.session = 9;
+        const QString cut = writeLog(folder() + "/c", log);
+        openWindow();
+        for (const QString &path : {first, second, cut})
+            QVERIFY(m_window->openLogInTab(path));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Limiter1 (RUS-27): 7"));
+        QCOMPARE(tabs()->tabText(2), QStringLiteral("Limiter1 (RUS-27): 7"));
+        QCOMPARE(tabs()->tabText(3), QStringLiteral("Limiter1 (RUS-27): 9 (not complete race)"));
+        QCOMPARE(tabs()->tabToolTip(1), QDir::toNativeSeparators(first));
+        QCOMPARE(tabs()->tabToolTip(2), QDir::toNativeSeparators(second));
+        QCOMPARE(tabs()->tabToolTip(3), QDir::toNativeSeparators(cut));
+    }
+
+    // What the command line names: a log opens; a folder and an option the
+    // program does not know each get a sentence of their own.
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("argument"); // "%1": the test folder
+        QTest::addColumn<QString>("said");     // empty: a tab opens
+        QTest::newRow("log") << "%1/log" << "";
+        QTest::newRow("folder") << "%1" << "This is a folder, not a log file.";
+        QTest::newRow("unknown option") << "--plot"
+                                        << "The option --plot is not known. Tracelens opens the log file named on "
+                                           "its command line.";
+        QTest::newRow("missing file") << "%1/none.verira" << "The file does not exist.";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, said);
+        const QString log = writeLog(folder());
+        openWindow();
+        argument = argument == "%1/log" ? log : argument.arg(folder());
+        ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
+        m_window->openCommandLine({"Tracelens", argument});
+        if (said.isEmpty()) {
+            QCOMPARE(answerer.count, 0);
+            QCOMPARE(tabs()->count(), 2);
+        } else {
+            QCOMPARE(answerer.count, 1);
+            QVERIFY2(answerer.texts.first().contains(said), qPrintable(answerer.texts.first()));
+            QCOMPARE(tabs()->count(), 1);
+        }
+    }
+
+    // A logs folder not made yet: the dialogs open in the nearest folder
+    // above it that exists, not in the working directory.
+    void dialogsOpenInTheNearestFolder()
+    {
+        storeLogsDirectory(folder() + "/not/made/yet");
+        openWindow();
+        QStringList opened;
+        ModalAnswerer<QFileDialog> answerer([&opened](QFileDialog *dialog) {
+            opened << dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        m_window->selectDirectory();
+        m_window->openFile();
+        QCOMPARE(opened, QStringList({folder(), folder()}));
+    }
+
+    // Rows listed before a language change are in the new language after it.
+    void rowsFollowTheLanguage()
+    {
+        TestLog log;
+        log.complete = false;
+        const QString path = writeLog(folder(), log);
+        openWindow();
+        QCOMPARE(table()->item(rowOf(path), 0)->text(), QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
+        QVERIFY(m_window->openLogInTab(path));
+        MarkingTranslator marking("MainWindow");
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+                     QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+                     QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
+    }
+
+    // At the window's default size every column shows, "Created at" too.
+    void createdAtShowsAtTheDefaultSize()
+    {
+        QVERIFY(!writeLog(folder() + "/2026").isEmpty());
+        openWindow();
+        QCOMPARE(m_window->size(), QSize(885, 684));
+        QHeaderView *header = table()->horizontalHeader();
+        QTRY_VERIFY2(header->sectionViewportPosition(3) + header->sectionSize(3) <= table()->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 + %2 > %3")
+                                    .arg(header->sectionViewportPosition(3))
+                                    .arg(header->sectionSize(3))
+                                    .arg(table()->viewport()->width())));
+        QVERIFY(header->sectionSize(3) >= header->sectionSizeHint(3));
     }
 
     void trailingSeparator_data()
@@ -628,8 +785,12 @@ private slots:
         waitForScan();
         QCOMPARE(table()->rowCount(), 3);
         QHeaderView *header = table()->horizontalHeader();
-        for (int column = 1; column < 4; ++column)
-            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        // User and settings set give up their headings' widths only where
+        // the time would not show otherwise, down to a few letters.
+        const int narrowest = table()->fontMetrics().horizontalAdvance("MMM");
+        for (int column = 1; column < 3; ++column)
+            QVERIFY(header->sectionSize(column) >= (size.isValid() ? header->sectionSizeHint(column) : narrowest));
+        QVERIFY(header->sectionSize(3) >= header->sectionSizeHint(3));
         // A cell drawn whole looks the same as when its column is far wider;
         // a cut one ends in an ellipsis instead.
         for (int row = 0; row < 3; ++row) {

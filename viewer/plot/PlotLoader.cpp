@@ -138,6 +138,11 @@ LogPlot loadLogPlot(const QString &path, const LoadProgress &progress)
     } catch (const json::exception &) {
         titleError = std::current_exception();
     }
+    try {
+        plot.incomplete = logRaceIncomplete(metadata);
+    } catch (const json::exception &) {
+        // Only the catalogue needs to know; the samples are drawn all the same.
+    }
     std::exception_ptr listError;
     try {
         plot.names = logParameterNames(parameterList);

@@ -19,6 +19,7 @@ struct LogPlot
 {
     bool opened = false;  // false: the file did not open as an archive, nothing else is set
     QString title;        // "<device> (<country>-<number>): <session>"
+    bool incomplete = false; // the race was not complete
     QStringList names;    // the parameters in the log's order
     // One series per parameter, sorted by key; points of equal keys keep the
     // order of their samples.

@@ -61,6 +61,7 @@ PlotView::PlotView(LogPlot plot, QWidget *parent)
     ui->splitter->setStretchFactor(0, 666);
     if (plot.opened) {
         m_title = plot.title;
+        m_incomplete = plot.incomplete;
         buildPlot(plot);
     }
 }

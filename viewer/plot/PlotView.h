@@ -52,6 +52,8 @@ public:
 
     // The tab title, "<device> (<country>-<number>): <session>".
     QString title() const { return m_title; }
+    // Whether the log's race was not complete.
+    bool isIncomplete() const { return m_incomplete; }
 
     const QVector<PlotParameter> &plotParameters() const { return parameters; }
 
@@ -90,6 +92,7 @@ private:
     QVector<PlotParameter> parameters;
     QCPItemRect *selectionBand = nullptr;
     QString m_title;
+    bool m_incomplete = false;
     bool rangeSelecting = false;
     bool cursorReplotQueued = false;
 };
