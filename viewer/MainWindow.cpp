@@ -4,6 +4,7 @@
 #include "LogCatalogue.h"
 #include "LogFailure.h"
 #include "ViewerDiagnostics.h"
+#include "ViewerMemory.h"
 
 #include "PlotView.h"
 #include "ShellWidgets.h"
@@ -316,7 +317,10 @@ void MainWindow::closePlotTab(int idx)
     if (!view || view == ui->tab)
         return;
     ui->plots->removeTab(idx);
-    // A closed plot gives its memory back.
+    // A closed plot gives its memory back, to the system too: the allocator
+    // keeps what was freed for the process otherwise, and a racer who opens
+    // and closes big logs would watch the program grow.
+    connect(view, &QObject::destroyed, this, [] { releaseFreedMemory(); });
     view->deleteLater();
 }
 

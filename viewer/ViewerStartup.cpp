@@ -4,6 +4,7 @@
 #include "FileAssociation.h"
 #include "MainWindow.h"
 #include "ViewerDiagnostics.h"
+#include "ViewerMemory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,6 +41,7 @@ bool offerFileAssociation(FileAssociationStore &store)
 int runViewer(int argc, char *argv[])
 {
     setViewerIdentity();
+    returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     installDiagnostics();
 
