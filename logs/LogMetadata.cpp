@@ -17,9 +17,8 @@ const json &member(const json &object, const char *key)
     if (object.is_null())
         return kNone;
     if (!object.is_object())
-        throw json::type_error::create(305, std::string("cannot use operator[] with a string argument with ")
-                                                + object.type_name(),
-                                       nullptr);
+        throw LogFileError(std::string("\"") + key + "\" looked up in " + object.type_name() + ", not in an object",
+                           LogFileError::Reason::WrongType);
     const auto it = object.find(key);
     return it == object.end() ? kNone : *it;
 }
@@ -71,9 +70,14 @@ float logMetadataFloat(const json &value, const char *key)
 {
     const double number = value.get<double>();
     if (std::abs(number) > double(std::numeric_limits<float>::max()))
-        throw json::out_of_range::create(
-            406, std::string("\"") + key + "\": the number " + value.dump() + " is out of range", nullptr);
+        throw logNumberOutOfRange(value, key);
     return float(number);
+}
+
+LogFileError logNumberOutOfRange(const json &value, const char *key)
+{
+    return LogFileError(std::string("\"") + key + "\": the number " + value.dump() + " is out of range",
+                        LogFileError::Reason::OutOfRange);
 }
 
 QString logMetadataIntegerText(const json &value, const char *key)
@@ -109,7 +113,8 @@ const json &logParameterList(const json &metadata)
 QStringList logParameterNames(const json &list)
 {
     const auto typeError = [](const char *expected, const char *actual) {
-        return json::type_error::create(302, std::string("type must be ") + expected + ", but is " + actual, nullptr);
+        return LogFileError(std::string("a parameter list holds ") + expected + ", not " + actual,
+                            LogFileError::Reason::WrongType);
     };
     QStringList names;
     if (list.is_null())
@@ -117,9 +122,9 @@ QStringList logParameterNames(const json &list)
     if (!list.is_array())
         throw typeError("array", list.type_name());
     if (list.size() > std::size_t(kMaxLogParameters))
-        throw json::out_of_range::create(406, "a log holds at most " + std::to_string(kMaxLogParameters)
-                                                  + " parameters, the file lists " + std::to_string(list.size()),
-                                         nullptr);
+        throw LogFileError("a log holds at most " + std::to_string(kMaxLogParameters) + " parameters, the file lists "
+                               + std::to_string(list.size()),
+                           LogFileError::Reason::OutOfRange);
     for (const json &entry : list) {
         if (!entry.is_array())
             throw typeError("array", entry.type_name());

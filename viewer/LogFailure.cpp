@@ -26,6 +26,10 @@ LogFailure logFailureOf(const std::exception &error)
         case LogFileError::Reason::Refused:
             failure.reason = LogFailure::Reason::NotALog;
             break;
+        case LogFileError::Reason::WrongType:
+        case LogFileError::Reason::OutOfRange:
+            failure.reason = LogFailure::Reason::WrongContents;
+            break;
         }
     } else if (dynamic_cast<const Zippy::ZipRuntimeError *>(&error)
                || dynamic_cast<const Zippy::ZipLogicError *>(&error)) {

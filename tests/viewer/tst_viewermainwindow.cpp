@@ -267,7 +267,7 @@ private slots:
             metadata.erase(key.toStdString());
         else
             metadata[key.toStdString()] = nlohmann::json::parse(value.toStdString());
-        QVERIFY_THROWS_EXCEPTION(nlohmann::json::exception, logListRow("/l", "/l/a.verira", metadata, QDateTime()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, logListRow("/l", "/l/a.verira", metadata, QDateTime()));
     }
 
     void createdAt_data()
@@ -945,7 +945,12 @@ private slots:
                                         << "<The file is damaged: part of the log cannot be read.>" << "parse error";
         QTest::newRow("wrong type") << "shape.verira"
                                     << archiveBytes({{"metadata.json", "{\"userRegNum\":5}"}, {"data.json", "[]"}})
-                                    << "<The log holds values of a kind this program does not know.>" << "type";
+                                    << "<The log holds values of a kind this program does not know.>" << "not in an object";
+        nlohmann::json huge = nlohmann::json::parse(metadata.toStdString());
+        huge["head"]["sessionNumber"] = 1e300;
+        QTest::newRow("number out of range")
+            << "huge.verira" << archiveBytes({{"metadata.json", QByteArray::fromStdString(huge.dump())}, {"data.json", "[]"}})
+            << "<The log holds values of a kind this program does not know.>" << "out of range";
     }
 
     void failedOpenAddsNoTab()

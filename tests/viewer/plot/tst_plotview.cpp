@@ -429,10 +429,12 @@ private slots:
             what = "parse";
         } catch (const json::type_error &e) {
             what = "type";
-        } catch (const json::out_of_range &e) {
-            what = "range";
         } catch (const LogFileError &e) {
-            what = "log";
+            // The project's own errors where the reader refuses a shape or a
+            // number; the library's are only its own.
+            what = e.reason() == LogFileError::Reason::WrongType    ? "type"
+                   : e.reason() == LogFileError::Reason::OutOfRange ? "range"
+                                                                    : "log";
         } catch (const std::exception &e) {
             what = "zip";
             QVERIFY(qstrlen(e.what()) > 0);
