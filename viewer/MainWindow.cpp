@@ -394,6 +394,7 @@ void MainWindow::relistFolder()
     ui->lwLogs->setRowCount(0);
     logRows.clear();
     m_unreadableRows.clear();
+    ui->logDescription->clear();
     m_wholeWidths = {};
     rescanDirectory(m_folder);
 }

@@ -599,11 +599,14 @@ private slots:
         storeLogsDirectory(folderPath);
         openWindow();
         QCOMPARE(table()->rowCount(), 1);
+        table()->selectRow(0);
+        QCOMPARE(description("leUser"), QStringLiteral("Ivan [RUS-27]"));
 
         // The trash is another folder of the same file system.
         QTemporaryDir trash(folder() + "/trash-XXXXXX");
         QVERIFY(QDir().rename(folder() + "/" + moved, trash.path() + "/moved"));
         QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
+        QCOMPARE(description("leUser"), QString()); // its log is gone with it
 
         log.session = 20;
         const QString fresh = writeLog(folderPath, log);
