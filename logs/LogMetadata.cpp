@@ -17,9 +17,8 @@ const json &member(const json &object, const char *key)
     if (object.is_null())
         return kNone;
     if (!object.is_object())
-        throw json::type_error::create(305, std::string("cannot use operator[] with a string argument with ")
-                                                + object.type_name(),
-                                       nullptr);
+        throw LogFileError(std::string("\"") + key + "\" looked up in " + object.type_name() + ", not in an object",
+                           LogFileError::Reason::WrongType);
     const auto it = object.find(key);
     return it == object.end() ? kNone : *it;
 }
@@ -36,7 +35,7 @@ json readLogMetadataDocument(const QString &path, LogEntries required)
     Zippy::ZipArchive archive(QFile::encodeName(path).toStdString());
     const auto requireEntry = [&archive](const char *name) {
         if (!archive.HasEntry(name))
-            throw LogFileError(std::string("The file holds no ") + name, LogFileError::Reason::MissingEntry);
+            throw LogFileError(std::string("The file holds no ") + name, LogFileError::Reason::MissingEntry, name);
     };
     requireEntry(kLogMetadataEntry);
     if (required == LogEntries::MetadataAndData)
@@ -46,7 +45,8 @@ json readLogMetadataDocument(const QString &path, LogEntries required)
     // refused before any of it is read.
     const std::uint64_t size = archive.GetEntrySize(kLogMetadataEntry);
     if (size == 0)
-        throw LogFileError(std::string(kLogMetadataEntry) + " is empty", LogFileError::Reason::EmptyMetadata);
+        throw LogFileError(std::string(kLogMetadataEntry) + " is empty", LogFileError::Reason::EmptyMetadata,
+                           kLogMetadataEntry);
     if (size > kMaxLogMetadataSize)
         throw LogFileError(std::string(kLogMetadataEntry) + " holds " + std::to_string(size)
                            + " bytes, more than a log's metadata (at most " + std::to_string(kMaxLogMetadataSize)
@@ -70,9 +70,14 @@ float logMetadataFloat(const json &value, const char *key)
 {
     const double number = value.get<double>();
     if (std::abs(number) > double(std::numeric_limits<float>::max()))
-        throw json::out_of_range::create(
-            406, std::string("\"") + key + "\": the number " + value.dump() + " is out of range", nullptr);
+        throw logNumberOutOfRange(value, key);
     return float(number);
+}
+
+LogFileError logNumberOutOfRange(const json &value, const char *key)
+{
+    return LogFileError(std::string("\"") + key + "\": the number " + value.dump() + " is out of range",
+                        LogFileError::Reason::OutOfRange);
 }
 
 QString logMetadataIntegerText(const json &value, const char *key)
@@ -95,6 +100,11 @@ QString logSessionTitle(const json &metadata, const QString &noName)
     return QStringLiteral("%1 (%2-%3): %4").arg(device, country, number, session);
 }
 
+bool logRaceIncomplete(const json &metadata)
+{
+    return static_cast<qint32>(logMetadataNumberAt<qint64>(metadata.at(logkey::head), logkey::dotsCount)) == -1;
+}
+
 const json &logParameterList(const json &metadata)
 {
     return member(member(metadata, logkey::parametersDesc), logkey::parameters);
@@ -103,7 +113,8 @@ const json &logParameterList(const json &metadata)
 QStringList logParameterNames(const json &list)
 {
     const auto typeError = [](const char *expected, const char *actual) {
-        return json::type_error::create(302, std::string("type must be ") + expected + ", but is " + actual, nullptr);
+        return LogFileError(std::string("a parameter list holds ") + expected + ", not " + actual,
+                            LogFileError::Reason::WrongType);
     };
     QStringList names;
     if (list.is_null())
@@ -111,9 +122,9 @@ QStringList logParameterNames(const json &list)
     if (!list.is_array())
         throw typeError("array", list.type_name());
     if (list.size() > std::size_t(kMaxLogParameters))
-        throw json::out_of_range::create(406, "a log holds at most " + std::to_string(kMaxLogParameters)
-                                                  + " parameters, the file lists " + std::to_string(list.size()),
-                                         nullptr);
+        throw LogFileError("a log holds at most " + std::to_string(kMaxLogParameters) + " parameters, the file lists "
+                               + std::to_string(list.size()),
+                           LogFileError::Reason::OutOfRange);
     for (const json &entry : list) {
         if (!entry.is_array())
             throw typeError("array", entry.type_name());

@@ -21,6 +21,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 inline constexpr char kLogFileExtension[] = ".verira";
 inline constexpr char kLogMetadataEntry[] = "metadata.json";
@@ -80,18 +81,24 @@ public:
         MissingEntry,  // "metadata.json" or "data.json" is not there
         EmptyMetadata, // "metadata.json" holds no bytes
         Refused,       // the contents are not those of a log
+        WrongType,     // a value of the metadata or the samples has the wrong type
+        OutOfRange,    // a number no field of a log can hold, or too many of something
     };
 
-    explicit LogFileError(const std::string &what, Reason reason = Reason::Refused)
+    explicit LogFileError(const std::string &what, Reason reason = Reason::Refused, std::string entry = {})
         : std::runtime_error(what)
         , m_reason(reason)
+        , m_entry(std::move(entry))
     {
     }
 
     Reason reason() const { return m_reason; }
+    // The entry concerned: the missing one, the empty or refused metadata.
+    const std::string &entry() const { return m_entry; }
 
 private:
     Reason m_reason;
+    std::string m_entry;
 };
 
 enum class LogEntries {
@@ -107,19 +114,22 @@ enum class LogEntries {
 // JSON library's parse error.
 nlohmann::json readLogMetadataDocument(const QString &path, LogEntries required);
 
+// The error of a number of the metadata that no field of a log can hold
+// (naming `key`).
+LogFileError logNumberOutOfRange(const nlohmann::json &value, const char *key);
+
 // A number of the metadata converted to T by the JSON library's conversion
 // (integers, floating numbers and booleans are taken). A floating number whose
-// integer part T cannot hold is refused with the library's out-of-range error
-// instead of being converted with an undefined result (the error names `key`);
-// a value of another type throws the library's type error.
+// integer part T cannot hold is refused with LogFileError (OutOfRange, naming
+// `key`) instead of being converted with an undefined result; a value of
+// another type throws the library's type error.
 template <typename T>
 T logMetadataNumber(const nlohmann::json &value, const char *key)
 {
     if (value.is_number_float()) {
         const double whole = std::trunc(value.get<double>());
         if (!(whole >= double(std::numeric_limits<T>::lowest()) && whole < double(std::numeric_limits<T>::max()) + 1.0))
-            throw nlohmann::json::out_of_range::create(
-                406, std::string("\"") + key + "\": the number " + value.dump() + " is out of range", nullptr);
+            throw logNumberOutOfRange(value, key);
         return static_cast<T>(whole);
     }
     return value.get<T>();
@@ -134,7 +144,7 @@ T logMetadataNumberAt(const nlohmann::json &object, const char *key)
 }
 
 // A number of the metadata in single precision; beyond the range of a float
-// it is refused with the library's out-of-range error naming `key`.
+// it is refused with LogFileError (OutOfRange) naming `key`.
 float logMetadataFloat(const nlohmann::json &value, const char *key);
 
 // An integer of the metadata in decimal, without padding.
@@ -142,19 +152,25 @@ QString logMetadataIntegerText(const nlohmann::json &value, const char *key);
 
 // The title of a logged session, "<device> (<country>-<number>): <session>",
 // with `noName` for a metadata without "deviceName". Throws the JSON library's
-// type error when a key is missing or of the wrong type, and its out-of-range
-// error for a number no integer can hold.
+// type error when a key is missing or of the wrong type, LogFileError
+// (WrongType) when a level on the way is no object, and LogFileError
+// (OutOfRange) for a number no integer can hold.
 QString logSessionTitle(const nlohmann::json &metadata, const QString &noName);
 
+// Whether the log's race was not complete: "head"."dotsCount" read as a
+// signed 32-bit integer is -1 (all bits set). Throws the JSON library's error
+// when either key is missing or not a number.
+bool logRaceIncomplete(const nlohmann::json &metadata);
+
 // "parametersDesc"."parameters" of the metadata, or null when either key is
-// missing. Throws the JSON library's type error when a level on the way is
-// neither an object nor null.
+// missing. Throws LogFileError (WrongType) when a level on the way is neither
+// an object nor null.
 const nlohmann::json &logParameterList(const nlohmann::json &metadata);
 
 // The names of the entries of a parameter list (each an array beginning with
-// the name); none for a null list. Throws the JSON library's type error for an
-// entry of another shape, and its out-of-range error for a list of more
-// parameters than a log can hold.
+// the name); none for a null list. Throws LogFileError: WrongType for a list
+// or an entry of another shape, OutOfRange for a list of more parameters than
+// a log can hold.
 QStringList logParameterNames(const nlohmann::json &list);
 
 // The logged creation time as the viewer's catalogue shows it: the BCD words

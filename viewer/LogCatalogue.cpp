@@ -32,16 +32,31 @@ QString relativeFolder(const QString &baseDir, const QString &filePath)
     return folder;
 }
 
+QString sessionText(const LogListRow &row)
+{
+    QString session = row.folder
+                      + (row.named ? row.device
+                                   : QCoreApplication::translate("MainWindow", "No Name",
+                                                                 "The name of the device for the log"))
+                      + row.rest;
+    if (row.incomplete)
+        session += QCoreApplication::translate("MainWindow", " (not complete race)",
+                                               "Added to the log name if the log is not complete");
+    return session;
+}
+
 LogListRow logListRow(const QString &baseDir, const QString &filePath, const nlohmann::json &metadata,
                       const QDateTime &fileTime)
 {
     LogListRow row;
-    row.session = relativeFolder(baseDir, filePath)
-                  + logSessionTitle(metadata, QCoreApplication::translate("MainWindow", "No Name",
-                                                                          "The name of the device for the log"));
-    if (static_cast<qint32>(logMetadataNumberAt<qint64>(metadata.at(logkey::head), logkey::dotsCount)) == -1)
-        row.session += QCoreApplication::translate("MainWindow", " (not complete race)",
-                                                   "Added to the log name if the log is not complete");
+    row.folder = relativeFolder(baseDir, filePath);
+    row.named = metadata.contains(logkey::deviceName);
+    // The title with the device's name; without one, the title's rest.
+    const QString title = logSessionTitle(metadata, QString());
+    row.device = row.named ? text(metadata.at(logkey::deviceName)) : QString();
+    row.rest = title.mid(row.device.size());
+    row.incomplete = logRaceIncomplete(metadata);
+    row.session = sessionText(row);
     row.user = text(metadata.at(logkey::userName));
     row.settingsSet = text(metadata.at(logkey::settSetName));
 
@@ -76,10 +91,12 @@ std::optional<CatalogueEntry> readCatalogueEntry(const QString &baseDir, const Q
         entry.row = logListRow(baseDir, filePath, metadata, QFileInfo(filePath).lastModified());
         entry.readable = true;
     } catch (const std::exception &e) {
-        entry.error = QString::fromLocal8Bit(e.what());
-        entry.row = LogListRow{QStringLiteral("File corrupted"), relativeFolder(baseDir, filePath),
-                               QFileInfo(filePath).fileName(), QString()};
-        qCWarning(lcViewer) << "Cannot read" << filePath << ":" << entry.error;
+        entry.failure = logFailureOf(e);
+        entry.row = LogListRow();
+        entry.row.session = QStringLiteral("File corrupted");
+        entry.row.user = relativeFolder(baseDir, filePath);
+        entry.row.settingsSet = QFileInfo(filePath).fileName();
+        qCWarning(lcViewer) << "Cannot read" << filePath << ":" << entry.failure.detail;
     }
     return entry;
 }

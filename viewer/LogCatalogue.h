@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogFailure.h"
 #include "LogMetadata.h"
 #include "SharedSettings.h"
 
@@ -25,7 +26,20 @@ struct LogListRow
     QString user;
     QString settingsSet;
     QString createdAt;
+
+    // What the session text is made of, so that it can be made again in
+    // another language: the relative folder, the device's name (none when
+    // the log names no device), the rest of the title and whether the race
+    // was not complete.
+    QString folder;
+    bool named = true;
+    QString device;
+    QString rest;
+    bool incomplete = false;
 };
+
+// The session text of a row in the current language.
+QString sessionText(const LogListRow &row);
 
 // The row of a log from its parsed metadata. `fileTime` is shown when the
 // logged time is not usable. Throws the JSON library's error when a required
@@ -50,7 +64,7 @@ struct CatalogueEntry
     QString path;
     bool readable = false;
     LogListRow row;
-    QString error; // why an unreadable file was refused
+    LogFailure failure; // why an unreadable file was refused
 };
 
 // Reads `filePath` for the catalogue of `baseDir`. Nothing when the file is no

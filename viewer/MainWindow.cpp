@@ -2,7 +2,9 @@
 #include "ui_MainWindow.h"
 
 #include "LogCatalogue.h"
+#include "LogFailure.h"
 #include "ViewerDiagnostics.h"
+#include "ViewerMemory.h"
 
 #include "PlotView.h"
 #include "ShellWidgets.h"
@@ -15,6 +17,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -31,6 +35,12 @@ namespace {
 constexpr int kUnreadablePathRole = Qt::UserRole + 1;
 
 constexpr int kColumnCount = 4;
+constexpr int kCreatedAtColumn = 3;
+// The least width of a description field in the viewer: a creation time whole.
+constexpr int kDescriptionFieldWidth = 160;
+// The catalogue's sort in the program's own settings.
+constexpr char kSortColumnKey[] = "catalogue_sort_column";
+constexpr char kSortOrderKey[] = "catalogue_sort_order";
 // The columns whose texts are never cut while the table is shared out: the
 // session title and the time it was logged.
 constexpr int kWholeColumns[] = {0, 3};
@@ -41,18 +51,18 @@ constexpr int kWholeColumns[] = {0, 3};
 class SessionItem : public QTableWidgetItem
 {
 public:
-    explicit SessionItem(const QString &text)
-        : QTableWidgetItem(text)
+    explicit SessionItem(const LogListRow &row)
+        : QTableWidgetItem(row.session)
+        , m_row(row)
     {
-        static const QRegularExpression kSession(QStringLiteral("^(.*): (\\d+)"));
-        const QRegularExpressionMatch match = kSession.match(text);
-        m_hasKey = match.hasMatch();
-        if (m_hasKey) {
-            m_prefix = match.captured(1);
-            m_number = match.captured(2);
-            while (m_number.size() > 1 && m_number.front() == QLatin1Char('0'))
-                m_number.remove(0, 1);
-        }
+        takeApart();
+    }
+
+    // The text made again in the current language.
+    void retranslate()
+    {
+        setText(sessionText(m_row));
+        takeApart();
     }
 
     bool operator<(const QTableWidgetItem &other) const override
@@ -69,6 +79,20 @@ public:
     }
 
 private:
+    void takeApart()
+    {
+        static const QRegularExpression kSession(QStringLiteral("^(.*): (\\d+)"));
+        const QRegularExpressionMatch match = kSession.match(text());
+        m_hasKey = match.hasMatch();
+        if (m_hasKey) {
+            m_prefix = match.captured(1);
+            m_number = match.captured(2);
+            while (m_number.size() > 1 && m_number.front() == QLatin1Char('0'))
+                m_number.remove(0, 1);
+        }
+    }
+
+    LogListRow m_row;
     bool m_hasKey = false;
     QString m_prefix;
     QString m_number; // without leading zeros
@@ -112,23 +136,41 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     ui->lwLogs->viewport()->installEventFilter(this);
     connect(ui->lwLogs->horizontalHeader(), &QHeaderView::sectionResized, this, &MainWindow::columnResized);
 
+    // The description gives the catalogue room: its fields' widths are the
+    // device program's, wider than the viewer's 300 pixels would hold, and
+    // the map button needs no more than its mark.
+    for (QLineEdit *field : ui->logDescription->findChildren<QLineEdit *>())
+        field->setMinimumWidth(std::min(field->minimumWidth(), kDescriptionFieldWidth));
+    if (auto *map = ui->logDescription->findChild<QPushButton *>(QStringLiteral("pbOpenMap")))
+        map->setMaximumWidth(map->sizeHint().height() * 2);
     ui->splitter->setSizes({width() - 300, 300});
     ui->splitter->setStretchFactor(0, 666);
 
     connect(ui->pbOpenFolder, &QPushButton::clicked, this, &MainWindow::selectDirectory);
-    connect(ui->pbRefreshFolder, &QPushButton::clicked, this, [this] {
-        scanDirectory(QDir::fromNativeSeparators(ui->leCurrentFolder->text()));
-    });
+    const auto refreshFolder = [this] { scanDirectory(QDir::fromNativeSeparators(ui->leCurrentFolder->text())); };
+    connect(ui->pbRefreshFolder, &QPushButton::clicked, this, refreshFolder);
+    connect(ui->leCurrentFolder, &QLineEdit::returnPressed, this, refreshFolder);
+
+    // Newest first until the user sorts otherwise; the sort is kept.
+    {
+        QSettings settings;
+        const int column = settings.value(QLatin1String(kSortColumnKey), kCreatedAtColumn).toInt();
+        const int order = settings.value(QLatin1String(kSortOrderKey), int(Qt::DescendingOrder)).toInt();
+        ui->lwLogs->sortByColumn(column >= 0 && column < kColumnCount ? column : kCreatedAtColumn,
+                                 order == int(Qt::AscendingOrder) ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    connect(ui->lwLogs->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [](int column, Qt::SortOrder order) {
+                QSettings settings;
+                settings.setValue(QLatin1String(kSortColumnKey), column);
+                settings.setValue(QLatin1String(kSortOrderKey), int(order));
+            });
     connect(ui->lwLogs, &QTableWidget::itemSelectionChanged, this, &MainWindow::logSelected);
     connect(ui->lwLogs, &QTableWidget::doubleClicked, this, &MainWindow::logOpened);
     connect(ui->actionOpenFile, &QAction::triggered, this, &MainWindow::openFile);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
-        // The watcher lets go of a file that was deleted or replaced.
-        if (!m_watcher.files().contains(path))
-            m_watchedFiles.remove(path);
-        logDirectoryChanged(path);
-    });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::fileChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::folderChanged, this, &MainWindow::logDirectoryChanged);
+    connect(&m_folderWatch, &LogFolderWatch::folderReplaced, this, &MainWindow::relistFolder);
     connect(&m_scanner, &CatalogueScanner::entriesRead, this, &MainWindow::addEntries);
     connect(&m_scanner, &CatalogueScanner::finished, this, &MainWindow::scanFinished);
     connect(ui->plots, &QTabWidget::tabCloseRequested, this, &MainWindow::closePlotTab);
@@ -150,9 +192,34 @@ MainWindow::~MainWindow()
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslateRows();
+        for (int i = 0; i < ui->plots->count(); ++i) {
+            if (const auto *view = qobject_cast<PlotView *>(ui->plots->widget(i)))
+                ui->plots->setTabText(i, tabTitle(*view));
+        }
+    }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslateRows()
+{
+    QTableWidget *table = ui->lwLogs;
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto *item = dynamic_cast<SessionItem *>(table->item(row, 0)))
+            item->retranslate();
+    }
+    table->setSortingEnabled(sorting);
+}
+
+QString MainWindow::tabTitle(const PlotView &view) const
+{
+    return view.isIncomplete()
+               ? view.title() + tr(" (not complete race)", "Added to the log name if the log is not complete")
+               : view.title();
 }
 
 // ------------------------------------------------------------- languages
@@ -174,19 +241,17 @@ void MainWindow::setLanguage(const QString &requested)
 
 bool MainWindow::openLogInTab(const QString &path)
 {
-    QString reason;
+    LogFailure failure;
     PlotView *view = nullptr;
-    if (!QFileInfo(path).isFile()) {
-        reason = tr("The file does not exist.");
-    } else {
+    if (!logPathFailure(path, failure)) {
         ++m_loadingLogs;
         try {
             // The build throws the zip layer's and the JSON library's errors.
             view = PlotView::open(path, ui->plots).release();
         } catch (const std::exception &e) {
-            reason = QString::fromLocal8Bit(e.what());
+            failure = logFailureOf(e);
         } catch (...) {
-            reason = tr("Unknown error.");
+            failure = LogFailure();
         }
         --m_loadingLogs;
     }
@@ -201,17 +266,42 @@ bool MainWindow::openLogInTab(const QString &path)
     if (view) {
         const QString title = view->title();
         if (!title.isEmpty()) {
-            ui->plots->setCurrentIndex(ui->plots->addTab(view, title));
+            const int index = ui->plots->addTab(view, tabTitle(*view));
+            // Tabs of one session in two files are told apart by the file.
+            ui->plots->setTabToolTip(index, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+            ui->plots->setCurrentIndex(index);
             qCDebug(lcViewer) << "Opened" << path << "as" << title;
             return true;
         }
         delete view;
-        reason = tr("The file is not a log file.");
+        failure.reason = LogFailure::Reason::NotArchive;
     }
-    qCWarning(lcViewer) << "Cannot open" << path << ":" << reason;
-    QMessageBox::warning(this, tr("Open log"),
-                         tr("The log %1 cannot be opened.\n%2").arg(QDir::toNativeSeparators(path), reason));
+    qCWarning(lcViewer) << "Cannot open" << path << ":" << failure.detail;
+    tellFailure(path, failure);
     return false;
+}
+
+void MainWindow::tellFailure(const QString &path, const LogFailure &failure)
+{
+    QMessageBox::warning(this, tr("Open log"),
+                         tr("The log %1 cannot be opened.\n%2")
+                             .arg(QDir::toNativeSeparators(path), logFailureText(failure)));
+}
+
+void MainWindow::openCommandLine(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString argument = arguments.at(1);
+    if (argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument)) {
+        qCWarning(lcViewer) << "Unknown option" << argument;
+        QMessageBox::warning(this, tr("Open log"),
+                             tr("The option %1 is not known. Tracelens opens the log file named on its command "
+                                "line.")
+                                 .arg(argument));
+        return;
+    }
+    openLogInTab(argument);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -227,15 +317,19 @@ void MainWindow::closePlotTab(int idx)
     if (!view || view == ui->tab)
         return;
     ui->plots->removeTab(idx);
-    // A closed plot gives its memory back.
+    // A closed plot gives its memory back, to the system too: the allocator
+    // keeps what was freed for the process otherwise, and a racer who opens
+    // and closes big logs would watch the program grow.
+    connect(view, &QObject::destroyed, this, [] { releaseFreedMemory(); });
     view->deleteLater();
 }
 
 void MainWindow::openFile()
 {
     const QString directory = logsDirectory();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Please select log file"), directory,
-                                                      logFileNameFilter());
+    // A logs folder not made yet: the dialog opens in the nearest one above.
+    const QString file = QFileDialog::getOpenFileName(this, tr("Please select log file"),
+                                                      nearestExistingFolder(directory), logFileNameFilter());
     if (file.isEmpty())
         return;
     openLogInTab(file);
@@ -244,7 +338,9 @@ void MainWindow::openFile()
 
 void MainWindow::logOpened()
 {
-    const QString path = selectedPath();
+    // A "File corrupted" row is opened too: the user is told why it is
+    // (or it opens, repaired meanwhile).
+    const QString path = selectedPath(kUnreadablePathRole);
     if (!path.isEmpty())
         openLogInTab(path);
 }
@@ -254,8 +350,8 @@ void MainWindow::logOpened()
 void MainWindow::selectDirectory()
 {
     // Files are listed too, so the user sees which folder holds the logs.
-    const QString directory = QFileDialog::getExistingDirectory(this, tr("Please select log file"), logsDirectory(),
-                                                                QFileDialog::ReadOnly);
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Please select log file"), nearestExistingFolder(logsDirectory()), QFileDialog::ReadOnly);
     if (directory.isEmpty())
         return;
     ui->leCurrentFolder->setText(QDir::toNativeSeparators(directory));
@@ -266,18 +362,13 @@ void MainWindow::scanDirectory(QString directory)
 {
     m_scanner.stop();
     m_pendingRescan.clear();
-    const QStringList watched = m_watcher.directories();
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    m_watchedParent.clear();
+    m_folderWatch.setFolder(QString());
 
     ui->lwLogs->setRowCount(0);
     logRows.clear();
-    // The files of "File corrupted" rows were watched for this folder only.
-    if (!m_watchedFiles.isEmpty())
-        m_watcher.removePaths(QStringList(m_watchedFiles.cbegin(), m_watchedFiles.cend()));
-    m_watchedFiles.clear();
     m_unreadableRows.clear();
+    // No log of the previous folder stays described (nor its map button).
+    ui->logDescription->clear();
 
     directory = withoutTrailingSeparator(directory);
     storeLogsDirectory(directory);
@@ -291,9 +382,21 @@ void MainWindow::scanDirectory(QString directory)
     if (ui->lwLogs->isVisible())
         shareOutColumns();
 
-    watchLogsFolder();
+    m_folderWatch.setFolder(directory);
     qCDebug(lcViewer) << "Scanning" << directory;
     rescanDirectory(directory);
+}
+
+void MainWindow::relistFolder()
+{
+    m_scanner.stop();
+    m_pendingRescan.clear();
+    ui->lwLogs->setRowCount(0);
+    logRows.clear();
+    m_unreadableRows.clear();
+    ui->logDescription->clear();
+    m_wholeWidths = {};
+    rescanDirectory(m_folder);
 }
 
 void MainWindow::rescanDirectory(QString directory)
@@ -350,7 +453,7 @@ void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
         if (!entry.readable) {
             // A log still being written (copied, downloaded) is read again
             // when it changes.
-            watchFile(entry.path);
+            m_folderWatch.watchFile(entry.path);
             if (m_unreadableRows.contains(entry.path))
                 continue;
             m_unreadableRows.insert(entry.path);
@@ -379,7 +482,7 @@ void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
         const QStringList texts{entry.row.session, entry.row.user, entry.row.settingsSet, entry.row.createdAt};
         const int row = first + i;
         for (int column = 0; column < kColumnCount; ++column) {
-            auto *item = column == 0 && entry.readable ? new SessionItem(texts.at(column))
+            auto *item = column == 0 && entry.readable ? new SessionItem(entry.row)
                                                        : new QTableWidgetItem(texts.at(column));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             if (column == 0)
@@ -422,66 +525,12 @@ void MainWindow::removeRowsOf(const QSet<QString> &paths)
     }
 }
 
-void MainWindow::watchFile(const QString &path)
-{
-    if (m_watchedFiles.contains(path))
-        return;
-    m_watchedFiles.insert(path);
-    m_watcher.addPath(path);
-}
-
-namespace {
-
-// `folder` itself when it exists, else the nearest folder above it that
-// does; empty when none does.
-QString nearestExistingFolder(const QString &folder)
-{
-    QString candidate = QFileInfo(folder).absoluteFilePath();
-    while (!candidate.isEmpty() && !QFileInfo(candidate).isDir()) {
-        const QString parent = QFileInfo(candidate).absolutePath();
-        if (parent == candidate)
-            return {};
-        candidate = parent;
-    }
-    return candidate;
-}
-
-} // namespace
-
-void MainWindow::watchLogsFolder()
-{
-    if (m_folder.isEmpty())
-        return;
-    // A folder may appear between the look and the watch: look again until
-    // the watched one is the nearest that exists (one step per folder level).
-    for (int level = 0; level < 256; ++level) {
-        const bool exists = QFileInfo(m_folder).isDir();
-        const QString wanted = exists ? m_folder : nearestExistingFolder(m_folder);
-        const QStringList watched = m_watcher.directories();
-        if (wanted.isEmpty() || watched == QStringList{wanted})
-            return;
-        if (!watched.isEmpty())
-            m_watcher.removePaths(watched);
-        m_watchedParent = exists ? QString() : wanted;
-        if (!m_watcher.addPath(wanted)) {
-            qCWarning(lcViewer) << "Cannot watch" << wanted;
-            return;
-        }
-        qCDebug(lcViewer) << "Watching" << wanted << "for" << m_folder;
-    }
-}
-
 void MainWindow::logDirectoryChanged(QString path)
 {
     const QFileInfo info(path);
     qCDebug(lcViewer) << info.isFile() << info.exists() << path;
-    if (!m_watchedParent.isEmpty() && path == m_watchedParent) {
-        // Something changed above the logs folder: it may be there now.
-        watchLogsFolder();
-        if (m_watchedParent.isEmpty())
-            rescanDirectory(m_folder);
-    } else if (info.isFile()) {
-        watchFile(path);
+    if (info.isFile()) {
+        m_folderWatch.watchFile(path);
         // A changed log is listed again from its new contents, in one row.
         if (logRows.remove(path))
             removeRowsOf({path});
@@ -489,15 +538,9 @@ void MainWindow::logDirectoryChanged(QString path)
     } else if (info.exists()) {
         QTimer::singleShot(1000, this, [this, path] {
             // The user may have turned to another folder in the meantime.
-            if (m_watcher.directories().contains(path) && m_watchedParent.isEmpty())
+            if (path == m_folderWatch.folder() && m_folderWatch.watchedParent().isEmpty())
                 rescanDirectory(path);
         });
-    } else if (path == m_folder) {
-        // The logs folder went away: its rows go, and it is followed from
-        // above until it comes back.
-        m_watcher.removePath(path);
-        watchLogsFolder();
-        rescanDirectory(m_folder);
     }
 }
 
@@ -546,6 +589,16 @@ void MainWindow::shareOutColumns()
         sizes[1] = std::max(header->sectionSizeHint(1), sizes[1] - first);
         sizes[2] = std::max(header->sectionSizeHint(2), sizes[2] - (giving - first));
     }
+    // Should the time still not show (a narrow window), the two give up
+    // their headings' widths too, down to a few letters each: the time of
+    // a log counts for more than a whole heading.
+    const int stillOver = sizes[0] + sizes[1] + sizes[2] + sizes[3] - table->viewport()->width();
+    const int narrowest = table->fontMetrics().horizontalAdvance(QStringLiteral("MMM"));
+    if (stillOver > 0) {
+        const int second = std::max(0, std::min(sizes[2] - narrowest, (stillOver + 1) / 2));
+        sizes[2] -= second;
+        sizes[1] = std::max(narrowest, sizes[1] - (stillOver - second));
+    }
     m_sharingColumns = true;
     for (int column = 0; column < kColumnCount; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Interactive);
@@ -576,11 +629,14 @@ void MainWindow::resizeColumnsToContents()
     ui->lwLogs->resizeColumnsToContents();
 }
 
-QString MainWindow::selectedPath() const
+QString MainWindow::selectedPath(int unreadableRole) const
 {
     const QList<QTableWidgetItem *> selected = ui->lwLogs->selectedItems();
     if (selected.isEmpty())
         return {};
     const QTableWidgetItem *first = ui->lwLogs->item(selected.first()->row(), 0);
-    return first ? first->data(Qt::UserRole).toString() : QString();
+    if (!first)
+        return {};
+    const QString path = first->data(Qt::UserRole).toString();
+    return path.isEmpty() && unreadableRole >= 0 ? first->data(unreadableRole).toString() : path;
 }

@@ -2,8 +2,8 @@
 
 #include "CatalogueScanner.h"
 #include "Languages.h"
+#include "LogFolderWatch.h"
 
-#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
@@ -15,6 +15,8 @@ class MainWindow;
 }
 class QCloseEvent;
 class QComboBox;
+struct LogFailure;
+class PlotView;
 
 // The viewer's only window: the "Browse" tab with the catalogue of the logs
 // folder and the description of the selected log, and one tab per opened log.
@@ -30,6 +32,11 @@ public:
     // missing or whose plot cannot be built adds no tab: the user is told
     // which file and why, and false is returned.
     bool openLogInTab(const QString &path);
+
+    // Opens what the command line names after the program: a log file in a
+    // tab; an option the program does not know, or a path that is no log
+    // file, is told in a sentence of its own.
+    void openCommandLine(const QStringList &arguments);
 
     // True while the catalogue is still reading its folder.
     bool isScanning() const;
@@ -61,36 +68,37 @@ private:
     void addEntries(const QList<CatalogueEntry> &entries);
     void scanFinished(const QStringList &vanished);
     void removeRowsOf(const QSet<QString> &paths);
-    void watchFile(const QString &path);
-
-    // Watches the catalogue's folder or, while it does not exist, the nearest
-    // folder above it that does, until it appears.
-    void watchLogsFolder();
+    // The rows' session texts in the current language.
+    void retranslateRows();
+    QString tabTitle(const PlotView &view) const;
+    // Tells the user why the log at `path` cannot be opened.
+    void tellFailure(const QString &path, const LogFailure &failure);
+    // Lists the catalogue's folder from nothing: its rows may belong to a
+    // folder that is gone.
+    void relistFolder();
 
     // The columns take 3, 5, 5 and 3 parts of 21 of the table's width; the
     // session and time columns at least what their widest texts need, the
     // user and settings columns giving up what the table cannot show.
     void shareOutColumns();
     void columnResized();
-    QString selectedPath() const;
+    // The path of the selected log; of a "File corrupted" row too when its
+    // role is given.
+    QString selectedPath(int unreadableRole = -1) const;
 
     Ui::MainWindow *ui;
-    QFileSystemWatcher m_watcher;
+    LogFolderWatch m_folderWatch;
     // Paths of the logs listed with their metadata.
     QSet<QString> logRows;
     TranslatorList m_translators;
     // Paths of the files listed as "File corrupted": one row each, dropped
     // when the file goes away or becomes readable.
     QSet<QString> m_unreadableRows;
-    // Files watched so that a log still being written is read again.
-    QSet<QString> m_watchedFiles;
     QComboBox *m_languageBox = nullptr;
 
     CatalogueScanner m_scanner;
     // The folder of the catalogue, as last scanned.
     QString m_folder;
-    // The folder watched while m_folder does not exist; empty otherwise.
-    QString m_watchedParent;
     // A rescan asked for while another ran: the folder, empty for none.
     QString m_pendingRescan;
 

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ShellWidgets.h"
 #include "ViewerDiagnostics.h"
+#include "ViewerMemory.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,6 +43,7 @@ bool offerFileAssociation(FileAssociationStore &store)
 int runViewer(int argc, char *argv[])
 {
     setViewerIdentity();
+    returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     installDiagnostics();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kInstalledViewerId));
@@ -56,9 +58,7 @@ int runViewer(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window(translators);
-        const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() >= 2)
-            window.openLogInTab(arguments.at(1));
+        window.openCommandLine(QCoreApplication::arguments());
         window.show();
         shell::setApplicationIconWhenShown(&window);
         qCDebug(lcViewer) << "Window shown";

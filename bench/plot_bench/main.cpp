@@ -17,8 +17,18 @@
 // followed by the replot it queues; with all parameters shown it also times
 // wheel-zoom steps on the time axis and a left-button pan. Run it on a display
 // (xvfb-run, QT_QPA_PLATFORM=xcb) for the OpenGL figures.
+//
+//   plot_bench FILE --reopen [N]
+//
+// opens the log in a tab of the viewer's window and closes it again, N times
+// (3 by default), and prints the process's resident size before and after;
+// with PLOT_BENCH_DEFAULT_MALLOC set, without the program's own setting of
+// the C library's allocator (to compare).
 
+#include "MainWindow.h"
 #include "PlotView.h"
+#include "SharedSettings.h"
+#include "ViewerMemory.h"
 #include "ZipEntryStream.h"
 
 #include <qcustomplot.h>
@@ -36,8 +46,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -163,6 +177,59 @@ bool buildWithSimdjson(const QString &file, qsizetype &points)
     }
 }
 
+// The process's resident size now, from /proc/self/statm.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return 0.0;
+    return fields.at(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Opens the log in a tab of the viewer's window and closes the tab, `rounds`
+// times, and prints the resident size before the first and after each close.
+int reopen(const QString &file, int rounds)
+{
+    // The program's memory handling, and the window's settings and logs
+    // folder in a scope of their own.
+    if (!qEnvironmentVariableIsSet("PLOT_BENCH_DEFAULT_MALLOC"))
+        returnLargeBlocksWhenFreed();
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("plot_bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("plot_bench"));
+    QTemporaryDir empty;
+    storeLogsDirectory(empty.path());
+    MainWindow window{TranslatorList()};
+    window.show();
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    settle();
+    const double before = residentMiB();
+    std::printf("resident before the first tab: %.1f MiB\n", before);
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("plots"));
+    double last = before;
+    for (int round = 1; round <= rounds; ++round) {
+        if (!window.openLogInTab(file))
+            return 1;
+        settle();
+        const double open = residentMiB();
+        window.closePlotTab(tabs->count() - 1);
+        settle();
+        last = residentMiB();
+        std::printf("round %d: resident %.1f MiB with the tab, %.1f MiB after closing it (%+.1f %% of before)\n",
+                    round, open, last, 100.0 * (last - before) / before);
+    }
+    std::printf("after %d rounds: %.1f MiB, %.2f x the size before the first tab (goal: within 1.10)\n", rounds,
+                last, last / before);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,10 +239,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: plot_bench FILE [--anchor] [--floor] [--simdjson] [--interact]\n");
+        std::fprintf(stderr, "usage: plot_bench FILE [--anchor] [--floor] [--simdjson] [--interact] | FILE --reopen [N]\n");
         return 2;
     }
     const QString file = args.at(1);
+    const qsizetype reopenAt = args.indexOf(QStringLiteral("--reopen"));
+    if (reopenAt > 0)
+        return reopen(file, reopenAt + 1 < args.size() ? args.at(reopenAt + 1).toInt() : 3);
     const bool anchor = args.contains(QStringLiteral("--anchor"));
     const bool interact = args.contains(QStringLiteral("--interact"));
     const bool floor = args.contains(QStringLiteral("--floor"));

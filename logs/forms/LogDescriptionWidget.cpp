@@ -94,6 +94,16 @@ void LogDescriptionWidget::showLogDescription(const LogHeader &header)
     setEscVersion(header.hwVersion > 4095, twoPartVersion(header.escVersion));
 }
 
+void LogDescriptionWidget::clear()
+{
+    m_shown = Shown::Nothing;
+    m_metadata = nlohmann::json();
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->clear();
+    ui->leCoordinates->setEnabled(false);
+    ui->pbOpenMap->setEnabled(false);
+}
+
 void LogDescriptionWidget::showLogError()
 {
     m_shown = Shown::Error;

@@ -28,6 +28,9 @@ public:
     // Clears the fields and says that the log could not be read.
     void showLogError();
 
+    // Shows no log: the fields empty, the map button off.
+    void clear();
+
     // Fills the fields one after the other from a log file's metadata. When a
     // key is missing or of the wrong type the fill stops there: the user field
     // says that the file is corrupted and every field not filled yet is empty.

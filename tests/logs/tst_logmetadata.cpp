@@ -166,7 +166,9 @@ private slots:
                 got = logMetadataNumber<quint8>(number, "n");
             else
                 got = logMetadataNumber<qint64>(number, "n");
-        } catch (const json::out_of_range &e) {
+        } catch (const LogFileError &e) {
+            // The project's own error: no library error is forged.
+            QCOMPARE(e.reason(), LogFileError::Reason::OutOfRange);
             QVERIFY2(QByteArray(e.what()).contains("\"n\": the number "), e.what());
             what = "range";
         } catch (const json::type_error &) {
@@ -199,7 +201,17 @@ private slots:
         json metadata = plainLogMetadata();
         metadata.merge_patch(json::parse(change.toStdString()));
         if (title.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(json::exception, logSessionTitle(metadata, QStringLiteral("?")));
+            // The library's own error where the library refuses a value, the
+            // project's where the project does.
+            try {
+                logSessionTitle(metadata, QStringLiteral("?"));
+                QFAIL("no error");
+            } catch (const LogFileError &e) {
+                QVERIFY(change.contains("1e300"));
+                QCOMPARE(e.reason(), LogFileError::Reason::OutOfRange);
+            } catch (const json::type_error &) {
+                QVERIFY(!change.contains("1e300"));
+            }
             return;
         }
         QCOMPARE(logSessionTitle(metadata, QStringLiteral("?")), title);
@@ -231,7 +243,7 @@ private slots:
         const json &list = logParameterList(metadata);
         QCOMPARE(&list == &metadata["parametersDesc"]["parameters"], !parameters.isEmpty()); // never a copy
         if (count < 0) {
-            QVERIFY_THROWS_EXCEPTION(json::exception, logParameterNames(list));
+            QVERIFY_THROWS_EXCEPTION(LogFileError, logParameterNames(list));
             return;
         }
         QCOMPARE(logParameterNames(list).size(), count);

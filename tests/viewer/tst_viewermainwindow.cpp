@@ -1,4 +1,6 @@
 #include "HostileLogs.h"
+#include "LogCapture.h"
+#include "MarkingTranslator.h"
 #include "LogCatalogue.h"
 #include "SavedLogs.h"
 #include "MainWindow.h"
@@ -6,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -264,7 +267,7 @@ private slots:
             metadata.erase(key.toStdString());
         else
             metadata[key.toStdString()] = nlohmann::json::parse(value.toStdString());
-        QVERIFY_THROWS_EXCEPTION(nlohmann::json::exception, logListRow("/l", "/l/a.verira", metadata, QDateTime()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, logListRow("/l", "/l/a.verira", metadata, QDateTime()));
     }
 
     void createdAt_data()
@@ -302,7 +305,9 @@ private slots:
         QCOMPARE(table()->item(0, 3)->text(), expected.toString(kCreatedAtFormat));
     }
 
-    void createdAtSortsChronologically()
+    // Newest first at the first start, "Created at" sorting chronologically;
+    // the sort the user picks is kept for the next start.
+    void sortNewestFirstAndRemembered()
     {
         const quint32 dates[] = {0x01022700, 0x15112600, 0x02012700};
         for (int i = 0; i < 3; ++i) {
@@ -311,12 +316,166 @@ private slots:
             log.date = dates[i];
             QVERIFY(!writeLog(folder(), log).isEmpty());
         }
+        const auto column = [this](int c) {
+            QStringList texts;
+            for (const QStringList &row : rows())
+                texts << row.at(c);
+            return texts;
+        };
         openWindow();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 3);
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QStringList days;
+        for (const QString &text : column(3))
+            days << text.left(10);
+        QCOMPARE(days, QStringList({"2027/02/01", "2027/01/02", "2026/11/15"}));
+        // The times sort chronologically the other way too.
         table()->sortByColumn(3, Qt::AscendingOrder);
-        QStringList order;
-        for (const QStringList &row : rows())
-            order << row.at(3).left(10);
-        QCOMPARE(order, QStringList({"2026/11/15", "2027/01/02", "2027/02/01"}));
+        days.clear();
+        for (const QString &text : column(3))
+            days << text.left(10);
+        QCOMPARE(days, QStringList({"2026/11/15", "2027/01/02", "2027/02/01"}));
+
+        // The user sorts by session; the next window comes up sorted so.
+        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        const Qt::SortOrder chosen = table()->horizontalHeader()->sortIndicatorOrder();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 0);
+        const QStringList sessions = column(0);
+        m_window.reset();
+        openWindow();
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), chosen);
+        QCOMPARE(column(0), sessions);
+    }
+
+    // Enter in the folder field scans the typed folder, as "Update" does,
+    // and the description of the previous folder's log goes.
+    void enterScansAndClearsTheDescription()
+    {
+        const QString path = writeLog(folder());
+        openWindow();
+        table()->selectRow(rowOf(path));
+        QCOMPARE(description("leUser"), QStringLiteral("Ivan [RUS-27]"));
+
+        const QString other = folder() + "/other";
+        TestLog log;
+        log.session = 30;
+        QVERIFY(!writeLog(other, log).isEmpty());
+        auto *field = m_window->findChild<QLineEdit *>("leCurrentFolder");
+        field->setText(QDir::toNativeSeparators(other));
+        QTest::keyClick(field, Qt::Key_Return);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(table()->item(0, 0)->text().endsWith(": 30"));
+        QCOMPARE(sharedScope().value("logs_dir").toString(), other);
+        QCOMPARE(description("leUser"), QString());
+        QCOMPARE(description("leSettings"), QString());
+        QVERIFY(!m_window->findChild<QPushButton *>("pbOpenMap")->isEnabled());
+    }
+
+    // Tabs of one session in two files are told apart by their tooltips; an
+    // incomplete race says so in its title.
+    void tabsNameTheirFiles()
+    {
+        TestLog log;
+        const QString first = writeLog(folder() + "/a", log);
+        const QString second = writeLog(folder() + "/b", log);
+        log.complete = false;
+        log.session = 9;
+        const QString cut = writeLog(folder() + "/c", log);
+        openWindow();
+        for (const QString &path : {first, second, cut})
+            QVERIFY(m_window->openLogInTab(path));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Limiter1 (RUS-27): 7"));
+        QCOMPARE(tabs()->tabText(2), QStringLiteral("Limiter1 (RUS-27): 7"));
+        QCOMPARE(tabs()->tabText(3), QStringLiteral("Limiter1 (RUS-27): 9 (not complete race)"));
+        QCOMPARE(tabs()->tabToolTip(1), QDir::toNativeSeparators(first));
+        QCOMPARE(tabs()->tabToolTip(2), QDir::toNativeSeparators(second));
+        QCOMPARE(tabs()->tabToolTip(3), QDir::toNativeSeparators(cut));
+    }
+
+    // What the command line names: a log opens; a folder and an option the
+    // program does not know each get a sentence of their own.
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("argument"); // "%1": the test folder
+        QTest::addColumn<QString>("said");     // empty: a tab opens
+        QTest::newRow("log") << "%1/log" << "";
+        QTest::newRow("folder") << "%1" << "This is a folder, not a log file.";
+        QTest::newRow("unknown option") << "--plot"
+                                        << "The option --plot is not known. Tracelens opens the log file named on "
+                                           "its command line.";
+        QTest::newRow("missing file") << "%1/none.verira" << "The file does not exist.";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, said);
+        const QString log = writeLog(folder());
+        openWindow();
+        argument = argument == "%1/log" ? log : argument.arg(folder());
+        ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
+        m_window->openCommandLine({"Tracelens", argument});
+        if (said.isEmpty()) {
+            QCOMPARE(answerer.count, 0);
+            QCOMPARE(tabs()->count(), 2);
+        } else {
+            QCOMPARE(answerer.count, 1);
+            QVERIFY2(answerer.texts.first().contains(said), qPrintable(answerer.texts.first()));
+            QCOMPARE(tabs()->count(), 1);
+        }
+    }
+
+    // A logs folder not made yet: the dialogs open in the nearest folder
+    // above it that exists, not in the working directory.
+    void dialogsOpenInTheNearestFolder()
+    {
+        storeLogsDirectory(folder() + "/not/made/yet");
+        openWindow();
+        QStringList opened;
+        ModalAnswerer<QFileDialog> answerer([&opened](QFileDialog *dialog) {
+            opened << dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        m_window->selectDirectory();
+        m_window->openFile();
+        QCOMPARE(opened, QStringList({folder(), folder()}));
+    }
+
+    // Rows listed before a language change are in the new language after it.
+    void rowsFollowTheLanguage()
+    {
+        TestLog log;
+        log.complete = false;
+        const QString path = writeLog(folder(), log);
+        openWindow();
+        QCOMPARE(table()->item(rowOf(path), 0)->text(), QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
+        QVERIFY(m_window->openLogInTab(path));
+        MarkingTranslator marking("MainWindow");
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+                     QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+                     QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
+    }
+
+    // At the window's default size every column shows, "Created at" too.
+    void createdAtShowsAtTheDefaultSize()
+    {
+        QVERIFY(!writeLog(folder() + "/2026").isEmpty());
+        openWindow();
+        QCOMPARE(m_window->size(), QSize(885, 684));
+        QHeaderView *header = table()->horizontalHeader();
+        QTRY_VERIFY2(header->sectionViewportPosition(3) + header->sectionSize(3) <= table()->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 + %2 > %3")
+                                    .arg(header->sectionViewportPosition(3))
+                                    .arg(header->sectionSize(3))
+                                    .arg(table()->viewport()->width())));
+        QVERIFY(header->sectionSize(3) >= header->sectionSizeHint(3));
     }
 
     void trailingSeparator_data()
@@ -415,6 +574,55 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
         }
         QCOMPARE(sharedScope().value("logs_dir").toString(), logs);
+    }
+
+    // A logs folder moved away while shown (renamed, trashed, or carried
+    // off with a folder above it) loses its rows, and a new folder made in
+    // its place is listed with its own logs, the same file names included.
+    void followsAFolderMovedAway_data()
+    {
+        QTest::addColumn<QString>("logs");  // below the test folder
+        QTest::addColumn<QString>("moved"); // what is moved away
+        QTest::newRow("renamed") << "logs" << "logs";
+        QTest::newRow("parent moved") << "a/b/logs" << "a";
+        QTest::newRow("grandparent of a deep folder moved") << "a/b/c/logs" << "a/b";
+    }
+
+    void followsAFolderMovedAway()
+    {
+        QFETCH(QString, logs);
+        QFETCH(QString, moved);
+        const QString folderPath = folder() + "/" + logs;
+        TestLog log;
+        const QString old = writeLog(folderPath, log);
+        QVERIFY(!old.isEmpty());
+        storeLogsDirectory(folderPath);
+        openWindow();
+        QCOMPARE(table()->rowCount(), 1);
+        table()->selectRow(0);
+        QCOMPARE(description("leUser"), QStringLiteral("Ivan [RUS-27]"));
+
+        // The trash is another folder of the same file system.
+        QTemporaryDir trash(folder() + "/trash-XXXXXX");
+        QVERIFY(QDir().rename(folder() + "/" + moved, trash.path() + "/moved"));
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
+        QCOMPARE(description("leUser"), QString()); // its log is gone with it
+
+        log.session = 20;
+        const QString fresh = writeLog(folderPath, log);
+        QVERIFY(!fresh.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(fresh) >= 0, 10000);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(table()->item(rowOf(fresh), 0)->text().endsWith(": 20"));
+
+        // The new folder itself is watched from then on.
+        log.session = 21;
+        const QString another = writeLog(folderPath, log);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(another) >= 0, 10000);
+        waitForScan();
+        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(sharedScope().value("logs_dir").toString(), folderPath);
     }
 
     void oneRowPerLog()
@@ -580,8 +788,12 @@ private slots:
         waitForScan();
         QCOMPARE(table()->rowCount(), 3);
         QHeaderView *header = table()->horizontalHeader();
-        for (int column = 1; column < 4; ++column)
-            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        // User and settings set give up their headings' widths only where
+        // the time would not show otherwise, down to a few letters.
+        const int narrowest = table()->fontMetrics().horizontalAdvance("MMM");
+        for (int column = 1; column < 3; ++column)
+            QVERIFY(header->sectionSize(column) >= (size.isValid() ? header->sectionSizeHint(column) : narrowest));
+        QVERIFY(header->sectionSize(3) >= header->sectionSizeHint(3));
         // A cell drawn whole looks the same as when its column is far wider;
         // a cut one ends in an ellipsis instead.
         for (int row = 0; row < 3; ++row) {
@@ -701,25 +913,47 @@ private slots:
         QCOMPARE(tabs()->widget(0), m_window->findChild<QWidget *>("tab"));
     }
 
+    // Each reason a log cannot be opened is one sentence in the user's
+    // language; what the library said goes to the diagnostics only.
     void failedOpenAddsNoTab_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "missing.verira" << QByteArray() << "The file does not exist.";
-        QTest::newRow("not an archive") << "broken.verira" << QByteArray("garbage") << "Not a zip archive";
+        QTest::addColumn<QString>("reason");     // the sentence, marked as translated
+        QTest::addColumn<QString>("library");    // part of what the library said, or empty
+        QTest::newRow("missing file") << "missing.verira" << QByteArray() << "<The file does not exist.>" << "";
+        QTest::newRow("not an archive") << "broken.verira" << QByteArray("garbage")
+                                        << "<The file is not a log file, or it is damaged.>" << "Not a zip archive";
 
-        // A missing entry is named, so it does not read as a missing log.
         QTemporaryDir scratch;
         const auto archiveBytes = [&scratch](const fixture::Entries &entries) {
             const QString path = scratch.filePath("log.verira");
+            QFile::remove(path);
             return fixture::writeArchive(path, entries) ? fileBytes(path) : QByteArray();
         };
         const QByteArray metadata = QByteArray::fromStdString(logMetadataJson(makeSession(TestLog())));
+        // A missing entry is named, so it does not read as a missing log.
         QTest::newRow("no data.json") << "nodata.verira" << archiveBytes({{"metadata.json", metadata}})
-                                      << "The file holds no data.json";
+                                      << "<The file holds no %1, which every log file has.>" << "data.json";
         QTest::newRow("no metadata.json") << "nometa.verira" << archiveBytes({{"data.json", "[]"}})
-                                          << "The file holds no metadata.json";
+                                          << "<The file holds no %1, which every log file has.>" << "metadata.json";
+        QTest::newRow("empty metadata") << "empty.verira" << archiveBytes({{"metadata.json", ""}, {"data.json", "[]"}})
+                                        << "<The description of the race in the file is empty.>" << "metadata.json is empty";
+        QTest::newRow("metadata nested too deep")
+            << "deep.verira" << archiveBytes({{"metadata.json", QByteArray(100, '[') + QByteArray(100, ']')}, {"data.json", "[]"}})
+            << "<The file holds more than a log file can: it is not a log.>" << "nests deeper";
+        QTest::newRow("metadata not JSON") << "json.verira" << archiveBytes({{"metadata.json", "{ oops"}, {"data.json", "[]"}})
+                                           << "<The file is damaged: part of the log cannot be read.>" << "parse error";
+        QTest::newRow("data cut short") << "cut.verira" << archiveBytes({{"metadata.json", metadata}, {"data.json", "[{\"com"}})
+                                        << "<The file is damaged: part of the log cannot be read.>" << "parse error";
+        QTest::newRow("wrong type") << "shape.verira"
+                                    << archiveBytes({{"metadata.json", "{\"userRegNum\":5}"}, {"data.json", "[]"}})
+                                    << "<The log holds values of a kind this program does not know.>" << "not in an object";
+        nlohmann::json huge = nlohmann::json::parse(metadata.toStdString());
+        huge["head"]["sessionNumber"] = 1e300;
+        QTest::newRow("number out of range")
+            << "huge.verira" << archiveBytes({{"metadata.json", QByteArray::fromStdString(huge.dump())}, {"data.json", "[]"}})
+            << "<The log holds values of a kind this program does not know.>" << "out of range";
     }
 
     void failedOpenAddsNoTab()
@@ -727,15 +961,27 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
+        QFETCH(QString, library);
         const QString path = folder() + "/" + name;
         if (!content.isEmpty())
             writeBytes(path, content);
         openWindow();
+        MarkingTranslator marking("LogFailure");
+        QCoreApplication::installTranslator(&marking);
+        LogCapture log({"viewer"});
         ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
         QVERIFY(!m_window->openLogInTab(path));
+        QCoreApplication::removeTranslator(&marking);
         QCOMPARE(answerer.count, 1);
-        QVERIFY2(answerer.seen().first().contains(QDir::toNativeSeparators(path)), qPrintable(answerer.seen().first()));
-        QVERIFY2(answerer.seen().first().contains(reason), qPrintable(answerer.seen().first()));
+        const QString shown = answerer.seen().first();
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+        const QString entry = library.endsWith(".json") ? library : QString();
+        QVERIFY2(shown.contains(entry.isEmpty() ? reason : reason.arg(entry)), qPrintable(shown));
+        if (!library.isEmpty()) {
+            QVERIFY2(!shown.contains(library, Qt::CaseInsensitive) || !entry.isEmpty(), qPrintable(shown));
+            QVERIFY2(log.messages("viewer").join('\n').contains(library, Qt::CaseInsensitive),
+                     qPrintable(log.messages("viewer").join('\n')));
+        }
         QCOMPARE(tabs()->count(), 1);
         QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
         QCOMPARE(fileBytes(path), content);
@@ -743,6 +989,25 @@ private slots:
         m_window->rescanDirectory(folder());
         waitForScan();
         QCOMPARE(tabs()->currentIndex(), 0);
+    }
+
+    // A double click on a "File corrupted" row says why it is.
+    void corruptedRowSaysWhy()
+    {
+        writeBytes(folder() + "/broken.verira", "garbage");
+        openWindow();
+        const int broken = rowOf(QString());
+        QVERIFY(broken >= 0);
+        QCOMPARE(table()->item(broken, 0)->text(), QStringLiteral("File corrupted"));
+        ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
+        const QRect cell = table()->visualRect(table()->model()->index(broken, 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTRY_COMPARE(answerer.count, 1);
+        QVERIFY2(answerer.seen().first().contains("The file is not a log file, or it is damaged."),
+                 qPrintable(answerer.seen().first()));
+        QVERIFY(answerer.seen().first().contains(QDir::toNativeSeparators(folder() + "/broken.verira")));
+        QCOMPARE(tabs()->count(), 1);
     }
 };
 

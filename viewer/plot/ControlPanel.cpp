@@ -57,6 +57,9 @@ QString ControlPanel::timeColumnName()
 
 QString ControlPanel::numberText(double value)
 {
+    // NaN is nothing: an interval without values, a cursor on a gap.
+    if (std::isnan(value))
+        return QStringLiteral("-");
     return QString::number(value, 'g', 6);
 }
 
@@ -64,6 +67,8 @@ QString ControlPanel::timeText(double seconds)
 {
     // Keys are logged milliseconds divided by 1000, so 2.03 s is stored as
     // 2.02999...; rounding to microseconds first gives the logged 30 ms back.
+    if (std::isnan(seconds))
+        return QStringLiteral("-");
     const double micros = std::round(seconds * 1e6);
     const qint32 whole = truncateToInt32(micros / 1e6);
     const qint32 millis = truncateToInt32(micros / 1e3) % 1000;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -215,4 +216,52 @@ void LevelGraph::draw(QCPPainter *painter)
     drawLinePlot(painter, lines);
     if (mSelectionDecorator)
         mSelectionDecorator->drawDecoration(painter, selection());
+}
+
+double LevelGraph::selectTest(const QPointF &pos, bool onlySelectable, QVariant *details) const
+{
+    const QVector<QCPGraphData> line = summaryLine();
+    if (line.isEmpty())
+        return QCPGraph::selectTest(pos, onlySelectable, details);
+    if (onlySelectable && mSelectable == QCP::stNone)
+        return -1;
+    if (!mKeyAxis.data()->axisRect()->rect().contains(pos.toPoint())
+        && !mParentPlot->interactions().testFlag(QCP::iSelectPlottablesBeyondAxisRect))
+        return -1;
+
+    // The logged points within the tolerance's key range, as QCPGraph takes them.
+    const double tolerance = mParentPlot->selectionTolerance();
+    double keyMin = 0.0;
+    double keyMax = 0.0;
+    double unused = 0.0;
+    pixelsToCoords(pos - QPointF(tolerance, tolerance), keyMin, unused);
+    pixelsToCoords(pos + QPointF(tolerance, tolerance), keyMax, unused);
+    if (keyMin > keyMax)
+        std::swap(keyMin, keyMax);
+    double nearest = std::numeric_limits<double>::max();
+    QCPGraphDataContainer::const_iterator closest = mDataContainer->constEnd();
+    const QCPGraphDataContainer::const_iterator end = mDataContainer->findEnd(keyMax, true);
+    for (auto it = mDataContainer->findBegin(keyMin, true); it != end; ++it) {
+        if (std::isnan(it->value))
+            continue;
+        const double distance = QCPVector2D(coordsToPixels(it->key, it->value) - pos).lengthSquared();
+        if (distance < nearest) {
+            nearest = distance;
+            closest = it;
+        }
+    }
+    // The segments drawn; a NaN point breaks the line.
+    const QCPVector2D at(pos);
+    for (int i = 0; i + 1 < line.size(); ++i) {
+        const QCPGraphData &a = line.at(i);
+        const QCPGraphData &b = line.at(i + 1);
+        if (std::isnan(a.value) || std::isnan(b.value))
+            continue;
+        nearest = std::min(nearest, at.distanceSquaredToLine(coordsToPixels(a.key, a.value), coordsToPixels(b.key, b.value)));
+    }
+    if (details && closest != mDataContainer->constEnd()) {
+        const int index = static_cast<int>(closest - mDataContainer->constBegin());
+        details->setValue(QCPDataSelection(QCPDataRange(index, index + 1)));
+    }
+    return std::sqrt(nearest);
 }

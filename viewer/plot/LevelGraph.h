@@ -26,6 +26,12 @@ public:
     // the line); empty when the graph draws as QCPGraph does.
     QVector<QCPGraphData> summaryLine() const;
 
+    // The distance to the line as drawn: the summary line's segments and the
+    // points within the selection tolerance, so a click or a wheel step (the
+    // plot asks every graph under the mouse) costs in proportion to the
+    // plot's width, not to the points in view.
+    double selectTest(const QPointF &pos, bool onlySelectable, QVariant *details = nullptr) const override;
+
 protected:
     void draw(QCPPainter *painter) override;
 

@@ -21,9 +21,10 @@ Q_LOGGING_CATEGORY(lcPlotLoader, "viewer.plot.loader")
 
 namespace {
 
-json::type_error typeError(const char *expected, const char *actual)
+LogFileError typeError(const char *expected, const char *actual)
 {
-    return json::type_error::create(302, std::string("type must be ") + expected + ", but is " + actual, nullptr);
+    return LogFileError(std::string("a sample holds ") + actual + " where " + expected + " belongs",
+                        LogFileError::Reason::WrongType);
 }
 
 // Turns the samples of a log into the points of its series. Points are
@@ -152,13 +153,18 @@ LogPlot loadLogPlot(const QString &path, const LoadProgress &progress)
     std::exception_ptr titleError;
     try {
         plot.title = logSessionTitle(metadata, QStringLiteral("No Name"));
-    } catch (const json::exception &) {
+    } catch (const std::exception &) {
         titleError = std::current_exception();
+    }
+    try {
+        plot.incomplete = logRaceIncomplete(metadata);
+    } catch (const std::exception &) {
+        // Only the catalogue needs to know; the samples are drawn all the same.
     }
     std::exception_ptr listError;
     try {
         plot.names = logParameterNames(parameterList);
-    } catch (const json::exception &) {
+    } catch (const std::exception &) {
         listError = std::current_exception();
     }
     plot.series.resize(static_cast<std::size_t>(plot.names.size()));

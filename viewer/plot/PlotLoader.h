@@ -19,6 +19,7 @@ struct LogPlot
 {
     bool opened = false;  // false: the file did not open as an archive, nothing else is set
     QString title;        // "<device> (<country>-<number>): <session>"
+    bool incomplete = false; // the race was not complete
     QStringList names;    // the parameters in the log's order
     // One series per parameter, sorted by key; points of equal keys keep the
     // order of their samples.
@@ -37,8 +38,10 @@ using LoadProgress = std::function<void(quint64 consumed, quint64 total)>;
 // Throws (all derived from std::exception, what() says why) the zip layer's
 // errors for a missing or unreadable file or entry, the JSON library's parse
 // and range errors for text that does not parse (those of data.json first),
-// and its type errors for the wrong shape: the title's keys, the parameter
-// list, a data.json that is not an array, a sample that is not an object or
-// a "time_ms" that is not a number. Samples without a time are passed over;
-// values after the first one that is not a number are dropped.
+// and for the wrong shape its type errors (a title's key of the wrong type, a
+// data.json that is not an array) or LogFileError (WrongType: the parameter
+// list, a sample that is not an object or a "time_ms" that is not a number;
+// OutOfRange: a number no field can hold, too many parameters). Samples
+// without a time are passed over; values after the first one that is not a
+// number are dropped.
 LogPlot loadLogPlot(const QString &path, const LoadProgress &progress = {});

@@ -4,6 +4,7 @@
 #include "ControlPanel.h"
 #include "LevelGraph.h"
 #include "ProgressMessageBox.h"
+#include "TraceColours.h"
 
 #include <qcustomplot.h>
 
@@ -25,6 +26,9 @@ namespace {
 // the first byte of the samples is read.
 constexpr int kProgressStart = 5;
 constexpr int kProgressEnd = 100;
+
+// The plot's background (QCustomPlot's own), on which every trace must read.
+const QColor kPlotBackground = Qt::white;
 
 // A tracer that skips drawing where its place has no usable pixel: on the NaN
 // point of a gap, or far outside the plot. The plus mark's drawing would turn
@@ -57,6 +61,7 @@ PlotView::PlotView(LogPlot plot, QWidget *parent)
     ui->splitter->setStretchFactor(0, 666);
     if (plot.opened) {
         m_title = plot.title;
+        m_incomplete = plot.incomplete;
         buildPlot(plot);
     }
 }
@@ -122,6 +127,7 @@ void PlotView::buildPlot(LogPlot &plot)
     customPlot->setSelectionTolerance(5);
     customPlot->legend->setVisible(true);
 
+    QList<QColor> colours;
     for (int i = 0; i < parameters.size(); ++i) {
         QCPGraph *graph = parameters[i].graph;
         std::vector<PlotPoint> &series = plot.series[static_cast<std::size_t>(i)];
@@ -135,11 +141,9 @@ void PlotView::buildPlot(LogPlot &plot)
         bindTracers(parameters[i]);
 
         graph->rescaleValueAxis(true, false);
-        QRandomGenerator *random = QRandomGenerator::global();
-        const int blue = static_cast<int>(random->generate() >> 24);
-        const int green = static_cast<int>(random->generate() >> 24);
-        const int red = static_cast<int>(random->generate() >> 24);
-        graph->setPen(QPen(QBrush(QColor(red, green, blue, 255)), 1, Qt::SolidLine));
+        const QColor colour = pickTraceColour(*QRandomGenerator::global(), kPlotBackground, colours);
+        colours.append(colour);
+        graph->setPen(QPen(QBrush(colour), 1, Qt::SolidLine));
     }
     if (!parameters.isEmpty())
         parameters.first().graph->rescaleKeyAxis();
@@ -251,6 +255,19 @@ void PlotView::onAxisClick(QCPAxis *axis)
 
 namespace {
 
+constexpr double kNothing = std::numeric_limits<double>::quiet_NaN();
+
+// Where a tracer stands now: on the point of its graph nearest to its graph
+// key, placed there at once rather than at the next drawing. Nothing for a
+// graph without points.
+QPointF tracerPoint(QCPItemTracer *tracer)
+{
+    if (!tracer->graph())
+        return {kNothing, kNothing};
+    tracer->updatePosition();
+    return {tracer->position->key(), tracer->position->value()};
+}
+
 // The interval between the parameter's start and end tracers, with its
 // statistics and the given cursor value, into the parameter's panel column.
 void showIntervalStatistics(ControlPanel *panel, const PlotParameter &parameter, double cursor)
@@ -261,14 +278,16 @@ void showIntervalStatistics(ControlPanel *panel, const PlotParameter &parameter,
     panel->setValues(parameter.name, stats);
 }
 
-// The time column for that interval: its ends, their difference, the cursor key.
+// The time column for that interval: the points its ends stand on, their
+// difference, the cursor key.
 ParameterStats intervalTimeStats(const PlotParameter &parameter, double cursorKey)
 {
     ParameterStats time;
     time.cursor = cursorKey;
-    time.min = parameter.startTracer->position->key();
-    time.max = parameter.endTracer->position->key();
+    time.min = tracerPoint(parameter.startTracer).x();
+    time.max = tracerPoint(parameter.endTracer).x();
     time.delta = time.max - time.min;
+    time.avg = kNothing;
     return time;
 }
 
@@ -282,48 +301,59 @@ void PlotView::onMousePress(QMouseEvent *event)
     ControlPanel *panel = ui->statisticsPanel;
     plot->setInteraction(QCP::iRangeDrag, false);
 
-    ParameterStats time;
-    for (const PlotParameter &parameter : std::as_const(parameters)) {
-        if (!panel->isParameterEnabled(parameter.name))
-            continue;
-        const double key = plot->xAxis->pixelToCoord(event->position().x());
-        const double cursor = parameter.hoverTracer->position->value();
-        parameter.startTracer->setGraphKey(key);
-
-        placeBandCorner(true, key);
-        placeBandCorner(false, key);
-        selectionBand->setVisible(true);
-
-        showIntervalStatistics(panel, parameter, cursor);
-
-        rangeSelecting = true;
-        plot->replot(QCustomPlot::rpRefreshHint);
-
-        time = intervalTimeStats(parameter, key);
-    }
-    panel->setValues(ControlPanel::timeColumnName(), time);
-}
-
-void PlotView::onMouseMove(QMouseEvent *event)
-{
-    QCustomPlot *plot = ui->plot;
-    ControlPanel *panel = ui->statisticsPanel;
-    ParameterStats time;
+    // The interval starts and ends at the mouse until the mouse moves.
+    const double key = plot->xAxis->pixelToCoord(event->position().x());
+    ParameterStats time = noInterval(key);
     bool anyEnabled = false;
     for (const PlotParameter &parameter : std::as_const(parameters)) {
         if (!panel->isParameterEnabled(parameter.name))
             continue;
         anyEnabled = true;
-        const double key = plot->xAxis->pixelToCoord(event->position().x());
-        double cursor = parameter.hoverTracer->position->value();
+        parameter.startTracer->setGraphKey(key);
+        parameter.endTracer->setGraphKey(key);
+        showIntervalStatistics(panel, parameter, tracerPoint(parameter.endTracer).y());
+        time = intervalTimeStats(parameter, key);
+    }
+    if (anyEnabled) {
+        placeBandCorner(true, key);
+        placeBandCorner(false, key);
+        selectionBand->setVisible(true);
+        rangeSelecting = true;
+        plot->replot(QCustomPlot::rpRefreshHint);
+    }
+    panel->setValues(ControlPanel::timeColumnName(), time);
+}
+
+ParameterStats PlotView::noInterval(double cursorKey)
+{
+    ParameterStats time{kNothing, kNothing, kNothing, kNothing, cursorKey};
+    return time;
+}
+
+void PlotView::onMouseMove(QMouseEvent *event)
+{
+    moveCursorTo(ui->plot->xAxis->pixelToCoord(event->position().x()));
+}
+
+void PlotView::moveCursorTo(double key)
+{
+    ControlPanel *panel = ui->statisticsPanel;
+    ParameterStats time = noInterval(key);
+    bool anyEnabled = false;
+    if (rangeSelecting)
+        placeBandCorner(false, key);
+    for (const PlotParameter &parameter : std::as_const(parameters)) {
+        if (!panel->isParameterEnabled(parameter.name))
+            continue;
+        anyEnabled = true;
+        // What the panel shows is where the tracers stand after this move:
+        // the value at the cursor's time, the interval of the band shown.
         if (rangeSelecting) {
-            cursor = parameter.endTracer->position->value();
             parameter.endTracer->setGraphKey(key);
-            placeBandCorner(false, key);
-            showIntervalStatistics(panel, parameter, cursor);
+            showIntervalStatistics(panel, parameter, tracerPoint(parameter.endTracer).y());
         } else {
             parameter.hoverTracer->setGraphKey(key);
-            panel->setCursorValue(parameter.name, cursor);
+            panel->setCursorValue(parameter.name, tracerPoint(parameter.hoverTracer).y());
         }
         time = intervalTimeStats(parameter, key);
     }
@@ -354,8 +384,13 @@ void PlotView::queueCursorReplot()
 
 void PlotView::onMouseRelease(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton) {
+        // The drag ends where the button comes up, also when no movement
+        // was reported there (outside the plot, or a jump of the pointer).
+        if (rangeSelecting)
+            moveCursorTo(ui->plot->xAxis->pixelToCoord(event->position().x()));
         ui->plot->setInteraction(QCP::iRangeDrag, true);
+    }
     rangeSelecting = false;
 }
 
@@ -393,16 +428,12 @@ void PlotView::setGraphVisible(const QString &name, bool visible)
         }
         if (selectionBand->visible()) {
             // The interval is the band's, also when no shown graph carries it
-            // any more; the new tracers stand on it before their first drawing.
+            // any more.
             parameter.startTracer->setGraphKey(selectionBand->topLeft->key());
             parameter.endTracer->setGraphKey(selectionBand->bottomRight->key());
-            if (parameter.startTracer->graph()) {
-                parameter.startTracer->updatePosition();
-                parameter.endTracer->updatePosition();
-            }
         }
-        showIntervalStatistics(ui->statisticsPanel, parameter, 0.0);
-        time = intervalTimeStats(parameter, 0.0);
+        showIntervalStatistics(ui->statisticsPanel, parameter, tracerPoint(parameter.hoverTracer).y());
+        time = intervalTimeStats(parameter, parameter.hoverTracer->graphKey());
     } else {
         parameter.graph->removeFromLegend();
     }
@@ -419,9 +450,16 @@ ParameterStats PlotView::computeStatistics(const QCPGraph *graph, double keyA, d
     const auto end = data->constEnd();
 
     ParameterStats stats;
-    const auto a = std::lower_bound(begin, end, keyA, byKey);
-    const auto b = std::upper_bound(begin, end, keyB, keyBefore);
-    stats.delta = (a != end && b != end) ? b->value - a->value : 0.0;
+    if (begin == end)
+        return {kNothing, kNothing, kNothing, kNothing, 0.0};
+    // An end of the interval past the last point takes the last point.
+    auto a = std::lower_bound(begin, end, keyA, byKey);
+    auto b = std::upper_bound(begin, end, keyB, keyBefore);
+    if (a == end)
+        --a;
+    if (b == end)
+        --b;
+    stats.delta = b->value - a->value;
 
     const double lo = std::min(keyA, keyB);
     const double hi = std::max(keyA, keyB);
@@ -443,9 +481,11 @@ ParameterStats PlotView::computeStatistics(const QCPGraph *graph, double keyA, d
         sum += value;
         ++count;
     }
+    if (count == 0)
+        return {kNothing, kNothing, kNothing, kNothing, 0.0};
     stats.min = minimum;
     stats.max = maximum;
-    stats.avg = count > 0 ? sum / static_cast<double>(count) : 0.0;
+    stats.avg = sum / static_cast<double>(count);
     stats.cursor = 0.0;
     return stats;
 }

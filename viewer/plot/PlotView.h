@@ -52,6 +52,8 @@ public:
 
     // The tab title, "<device> (<country>-<number>): <session>".
     QString title() const { return m_title; }
+    // Whether the log's race was not complete.
+    bool isIncomplete() const { return m_incomplete; }
 
     const QVector<PlotParameter> &plotParameters() const { return parameters; }
 
@@ -59,7 +61,8 @@ public:
     // over the points from the first with key >= the lower key up to and
     // including the first with key > the higher one (NaN points skipped);
     // delta = value of the first point with key > keyB minus value of the
-    // first with key >= keyA, 0 when either is missing.
+    // first with key >= keyA, the last point standing in for either when
+    // there is none. All four are NaN (nothing) when no value is counted.
     static ParameterStats computeStatistics(const QCPGraph *graph, double keyA, double keyB);
 
 protected:
@@ -74,6 +77,11 @@ private:
     void onMousePress(QMouseEvent *event);
     void onMouseMove(QMouseEvent *event);
     void onMouseRelease(QMouseEvent *event);
+    // The mouse at `key`: the hover tracer follows it, or the end of the
+    // interval while the right button is held.
+    void moveCursorTo(double key);
+    // The time column before any interval: the cursor key alone.
+    static ParameterStats noInterval(double cursorKey);
     void setGraphVisible(const QString &name, bool visible);
     void bindTracers(const PlotParameter &parameter);
     void placeBandCorner(bool topLeft, double key);
@@ -84,6 +92,7 @@ private:
     QVector<PlotParameter> parameters;
     QCPItemRect *selectionBand = nullptr;
     QString m_title;
+    bool m_incomplete = false;
     bool rangeSelecting = false;
     bool cursorReplotQueued = false;
 };

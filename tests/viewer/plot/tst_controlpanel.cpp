@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("small") << "V" << 0.001 << "0.001";
         QTest::newRow("largest double") << "V" << std::numeric_limits<double>::max() << "1.79769e+308";
         QTest::newRow("negative") << "V" << -1.25 << "-1.25";
-        QTest::newRow("nan") << "V" << std::numeric_limits<double>::quiet_NaN() << "nan";
+        // Nothing counted (an interval without values) shows as nothing.
+        QTest::newRow("nan") << "V" << std::numeric_limits<double>::quiet_NaN() << "-";
         QTest::newRow("infinite") << "V" << inf << "inf";
         const QString time = ControlPanel::timeColumnName();
         QTest::newRow("seconds and ms") << time << 83.4567 << "83s 456ms";
@@ -88,7 +89,7 @@ private slots:
         QTest::newRow("logged ms divided by 1000") << time << 2030 / 1000.0 << "2s 30ms";
         QTest::newRow("logged negative ms") << time << -4070 / 1000.0 << "-4s -70ms";
         QTest::newRow("beyond 32 bits saturates") << time << 1e300 << "2147483647s 647ms";
-        QTest::newRow("nan time") << time << std::numeric_limits<double>::quiet_NaN() << "0s 0ms";
+        QTest::newRow("nan time") << time << std::numeric_limits<double>::quiet_NaN() << "-";
         // A log's own parameter called Time is a number like any other.
         QTest::newRow("parameter named Time") << "Time" << 2.5 << "2.5";
     }

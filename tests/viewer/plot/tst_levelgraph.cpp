@@ -13,6 +13,43 @@ private slots:
     // A sawtooth of 200,000 points with a gap in the middle, drawn over 500
     // pixels: a few points per pixel column, the sawtooth's whole height in
     // every column, the gap still breaking the line.
+    // The distance a click or a wheel step measures to a long graph agrees
+    // with QCPGraph's on the same points: near on the line, far beside it.
+    void selectTestAgreesWithQCPGraph()
+    {
+        QCustomPlot plot;
+        plot.resize(800, 400);
+        plot.xAxis->setRange(0, 1);
+        plot.yAxis->setRange(-1.5, 1.5);
+        auto *graph = new LevelGraph(plot.xAxis, plot.yAxis);
+        QCPGraph *plain = plot.addGraph();
+        QVector<QCPGraphData> data;
+        const int count = 200000;
+        for (int i = 0; i < count; ++i) {
+            const double key = double(i) / count;
+            data.append(QCPGraphData(key, std::sin(key * 40)));
+        }
+        graph->data()->set(data, true);
+        plain->data()->set(data, true);
+        graph->rebuildLevels();
+        plot.replot();
+        QVERIFY(!graph->summaryLine().isEmpty());
+        for (double key : {0.1, 0.33, 0.5, 0.77}) {
+            const double x = plot.xAxis->coordToPixel(key);
+            const double y = plot.yAxis->coordToPixel(std::sin(key * 40));
+            for (double dy : {0.0, 3.0, 40.0, 120.0}) {
+                const QPointF pos(x, y - dy);
+                QVariant details;
+                const double level = graph->selectTest(pos, false, &details);
+                const double reference = plain->selectTest(pos, false);
+                QVERIFY2(std::abs(level - reference) <= 1.5,
+                         qPrintable(QStringLiteral("%1 at %2/%3: %4 against %5").arg(key).arg(dy).arg(level).arg(reference)));
+                if (dy < plot.selectionTolerance())
+                    QVERIFY(!details.value<QCPDataSelection>().isEmpty());
+            }
+        }
+    }
+
     void summaryKeepsExtremesAndGaps()
     {
         QCustomPlot plot;

@@ -4,6 +4,7 @@
 #include "ProgressMessageBox.h"
 #include "HostileLogs.h"
 #include "SavedLogs.h"
+#include "TraceColours.h"
 
 #include <qcustomplot.h>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -173,8 +175,9 @@ private slots:
         QVERIFY(qSharedPointerDynamicCast<QCPAxisTickerTime>(plot->xAxis->ticker()));
         QCOMPARE(int(plot->interactions()), 27);
 
-        // The statistics of the interval from key 0 to key 0.
-        QCOMPARE(columnTexts(view, 1), QStringList({"1", "2.5", "3", "4", "0"}));
+        // The statistics of the interval from key 0 to key 0, and the value
+        // at the cursor's time, 0 s.
+        QCOMPARE(columnTexts(view, 1), QStringList({"1", "2.5", "3", "4", "1"}));
         QCOMPARE(columnTexts(view, 0), QStringList({"0s 0ms", "-", "0s 0ms", "0s 0ms", "0s 0ms"}));
     }
 
@@ -426,10 +429,12 @@ private slots:
             what = "parse";
         } catch (const json::type_error &e) {
             what = "type";
-        } catch (const json::out_of_range &e) {
-            what = "range";
         } catch (const LogFileError &e) {
-            what = "log";
+            // The project's own errors where the reader refuses a shape or a
+            // number; the library's are only its own.
+            what = e.reason() == LogFileError::Reason::WrongType    ? "type"
+                   : e.reason() == LogFileError::Reason::OutOfRange ? "range"
+                                                                    : "log";
         } catch (const std::exception &e) {
             what = "zip";
             QVERIFY(qstrlen(e.what()) > 0);
@@ -449,11 +454,13 @@ private slots:
         QTest::newRow("right to left") << 5.0 << 1.5 << ParameterStats{20, 50, (20 + 40 + 50) / 3.0, -30, 0};
         QTest::newRow("delta onto the NaN point") << 4.0 << 2.0 << ParameterStats{20, 50, (20 + 40 + 50) / 3.0, kNaN, 0};
         QTest::newRow("between points") << 1.5 << 1.5 << ParameterStats{20, 20, 20, 0, 0};
-        QTest::newRow("nothing after keyB") << 1.0 << 5.0 << ParameterStats{10, 50, 30, 0, 0};
-        QTest::newRow("nothing at or after keyA") << 6.0 << 2.0 << ParameterStats{20, 50, (20 + 40 + 50) / 3.0, 0, 0};
-        const double big = std::numeric_limits<double>::max();
-        QTest::newRow("only the NaN point") << 2.5 << 2.5 << ParameterStats{big, -big, 0, kNaN, 0};
-        QTest::newRow("past the end") << 7.0 << 8.0 << ParameterStats{big, -big, 0, 0, 0};
+        // An end of the interval past the last point takes the last point.
+        QTest::newRow("nothing after keyB") << 1.0 << 5.0 << ParameterStats{10, 50, 30, 40, 0};
+        QTest::newRow("nothing at or after keyA") << 6.0 << 2.0 << ParameterStats{20, 50, (20 + 40 + 50) / 3.0, kNaN, 0};
+        QTest::newRow("nothing at or after keyA, after keyB") << 6.0 << 4.5 << ParameterStats{50, 50, 50, 0, 0};
+        // Nothing counted is nothing, not the limits of a double.
+        QTest::newRow("only the NaN point") << 2.5 << 2.5 << ParameterStats{kNaN, kNaN, kNaN, kNaN, 0};
+        QTest::newRow("past the end") << 7.0 << 8.0 << ParameterStats{kNaN, kNaN, kNaN, kNaN, 0};
     }
 
     void statistics()
@@ -490,11 +497,7 @@ private slots:
         const double toKey = plot->xAxis->pixelToCoord(to.x());
         QTest::mousePress(plot, Qt::RightButton, Qt::NoModifier, from);
         QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
-        // The end tracer reports the place where it was last drawn, so the
-        // pointer rests at the end for one more movement.
         QTest::mouseMove(plot, QPoint((from.x() + to.x()) / 2, y));
-        QTest::mouseMove(plot, to);
-        plot->replot();
         QTest::mouseMove(plot, to);
         QTest::mouseRelease(plot, Qt::RightButton, Qt::NoModifier, to);
         QVERIFY(plot->interactions().testFlag(QCP::iRangeDrag));
@@ -520,6 +523,192 @@ private slots:
         QVERIFY(view.plotParameters()[0].startTracer->visible());
     }
 
+    // The mouse's path as a user makes it: each event sent once, straight
+    // to its point, never twice to the same place. The keys are seconds on
+    // the ramp log; press and release are of the right button.
+    void cursorTellsTheTruth_data()
+    {
+        QTest::addColumn<QList<double>>("moves");  // before the press
+        QTest::addColumn<double>("press");         // NaN: no drag
+        QTest::addColumn<QList<double>>("drag");   // moves with the button held
+        QTest::addColumn<double>("release");
+        const double none = kNaN;
+        QTest::newRow("single move") << QList<double>{7.3} << none << QList<double>{} << none;
+        QTest::newRow("two single moves") << QList<double>{3.1, 15.8} << none << QList<double>{} << none;
+        QTest::newRow("fast drag") << QList<double>{} << 4.1 << QList<double>{12.2} << 12.2;
+        QTest::newRow("drag back past the start") << QList<double>{6.0} << 8.2 << QList<double>{12.4, 4.3} << 4.3;
+        QTest::newRow("release outside the plot") << QList<double>{} << 4.1 << QList<double>{8.2} << 40.0;
+        QTest::newRow("press without move") << QList<double>{2.2} << 9.1 << QList<double>{} << 9.1;
+    }
+
+    void cursorTellsTheTruth()
+    {
+        QFETCH(QList<double>, moves);
+        QFETCH(double, press);
+        QFETCH(QList<double>, drag);
+        QFETCH(double, release);
+        const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), rampSamples()));
+        PlotView &view = *opened;
+        view.resize(1000, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCustomPlot *plot = plotOf(view);
+        QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
+        const int y = plot->axisRect()->center().y();
+        const auto at = [plot, y](double key) { return QPoint(int(plot->xAxis->coordToPixel(key)), y); };
+        const auto keyOf = [plot](const QPoint &point) { return plot->xAxis->pixelToCoord(point.x()); };
+        // The ramp's points lie 0.5 s apart from 0 to 20 s; a tracer stands
+        // on the nearest.
+        const auto snapped = [](double key) { return std::clamp(std::round(key * 2) / 2, 0.0, 20.0); };
+
+        double cursorKey = 0.0;
+        for (double key : moves) {
+            QTest::mouseMove(plot, at(key));
+            cursorKey = keyOf(at(key));
+        }
+        double startKey = 0.0;
+        double endKey = 0.0;
+        if (!std::isnan(press)) {
+            QTest::mousePress(plot, Qt::RightButton, Qt::NoModifier, at(press));
+            startKey = endKey = cursorKey = keyOf(at(press));
+            for (double key : drag) {
+                QTest::mouseMove(plot, at(key), -1);
+                endKey = cursorKey = keyOf(at(key));
+            }
+            QTest::mouseRelease(plot, Qt::RightButton, Qt::NoModifier, at(release));
+            endKey = cursorKey = keyOf(at(release));
+        }
+
+        const bool dragged = !std::isnan(press);
+        for (int i = 0; i < 2; ++i) {
+            const PlotParameter &parameter = view.plotParameters()[i];
+            const auto valueAt = [i](double key) { return i == 0 ? key : 100 - key; };
+            const ParameterStats expected = PlotView::computeStatistics(parameter.graph, startKey, endKey);
+            const QStringList column = columnTexts(view, i + 1);
+            QCOMPARE(column.at(0), ControlPanel::numberText(expected.min));
+            QCOMPARE(column.at(1), ControlPanel::numberText(expected.avg));
+            QCOMPARE(column.at(2), ControlPanel::numberText(expected.delta));
+            QCOMPARE(column.at(3), ControlPanel::numberText(expected.max));
+            // The value under the cursor: at the drag's end while dragging,
+            // else at the mouse.
+            QCOMPARE(column.at(4), ControlPanel::numberText(valueAt(snapped(cursorKey))));
+            if (dragged) {
+                // The band's values, the first point past its upper end included.
+                const double lo = std::ceil(std::min(startKey, endKey) * 2) / 2;
+                const double hi = std::min(std::floor(std::max(startKey, endKey) * 2) / 2 + 0.5, 20.0);
+                QCOMPARE(column.at(0), ControlPanel::numberText(std::min(valueAt(lo), valueAt(hi))));
+                QCOMPARE(column.at(3), ControlPanel::numberText(std::max(valueAt(lo), valueAt(hi))));
+            }
+        }
+        // The time column: the interval's ends where the tracers stand, and
+        // the key at the mouse.
+        const QStringList time = columnTexts(view, 0);
+        QCOMPARE(time.at(0), ControlPanel::timeText(snapped(startKey)));
+        QCOMPARE(time.at(2), ControlPanel::timeText(snapped(endKey) - snapped(startKey)));
+        QCOMPARE(time.at(3), ControlPanel::timeText(snapped(endKey)));
+        QCOMPARE(time.at(4), ControlPanel::timeText(cursorKey));
+        if (dragged) {
+            // The band is the interval shown.
+            QCOMPARE(view.plotParameters()[0].startTracer->graphKey(), startKey);
+            QCOMPARE(view.plotParameters()[0].endTracer->graphKey(), endKey);
+        }
+    }
+
+    // A log without samples: nothing counted shows as nothing.
+    void emptyLogShowsNothing()
+    {
+        const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), json::array()));
+        PlotView &view = *opened;
+        QCOMPARE(columnTexts(view, 1), QStringList(5, "-"));
+        QCOMPARE(columnTexts(view, 0), QStringList({"-", "-", "-", "-", "0s 0ms"}));
+        QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
+        QCOMPARE(columnTexts(view, 2), QStringList(5, "-"));
+
+        view.resize(1000, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCustomPlot *plot = plotOf(view);
+        const QPoint middle = plot->axisRect()->center();
+        QTest::mouseMove(plot, middle);
+        QTest::mousePress(plot, Qt::RightButton, Qt::NoModifier, middle);
+        QTest::mouseMove(plot, middle + QPoint(50, 0), -1);
+        QTest::mouseRelease(plot, Qt::RightButton, Qt::NoModifier, middle + QPoint(50, 0));
+        for (int c : {1, 2})
+            QCOMPARE(columnTexts(view, c), QStringList(5, "-"));
+        for (const QString &text : columnTexts(view, 0))
+            QVERIFY2(!text.contains("nan") && !text.contains("e+"), qPrintable(text));
+    }
+
+    // Before the first mouse movement a log whose first point lies after 0 s
+    // has no value in the interval from 0 to 0.
+    void intervalWithoutValuesShowsDashes()
+    {
+        const std::unique_ptr<PlotView> opened = PlotView::open(
+            writeLog(fixture::metadata({"A", "B"}), json::array({fixture::sample(1500, {1, 2}), fixture::sample(2000, {3, 4})})));
+        PlotView &view = *opened;
+        QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
+        for (int c : {1, 2}) {
+            const QStringList column = columnTexts(view, c);
+            QCOMPARE(column.mid(0, 4), QStringList(4, "-"));
+        }
+    }
+
+    // Every trace can be read on the white plot and told from the others:
+    // the contrast ratio (WCAG 2.1) at least 3 : 1, and as long as there is
+    // room, a CIE76 distance of at least 25 to each colour before it.
+    void tracesAreReadable()
+    {
+        QStringList names;
+        for (int i = 0; i < 32; ++i)
+            names << QStringLiteral("P%1").arg(i);
+        json samples = json::array({fixture::sample(0, json(std::vector<int>(32, 1)))});
+        const QString path = writeLog(fixture::metadata(names), samples);
+        for (int round = 0; round < 10; ++round) {
+            const std::unique_ptr<PlotView> view = PlotView::open(path);
+            QList<QColor> colours;
+            for (const PlotParameter &p : view->plotParameters()) {
+                const QColor colour = p.graph->pen().color();
+                QCOMPARE(colour.alpha(), 255);
+                QVERIFY2(contrastRatio(colour, Qt::white) >= kMinTraceContrast, qPrintable(colour.name()));
+                colours << colour;
+            }
+            for (int i = 1; i < 8; ++i) {
+                for (int j = 0; j < i; ++j)
+                    QVERIFY2(colourDistance(colours[i], colours[j]) >= kMinTraceDistance,
+                             qPrintable(colours[i].name() + " " + colours[j].name()));
+            }
+        }
+    }
+
+    void colourDraws()
+    {
+        // The measures themselves.
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QVERIFY(contrastRatio(QColor(255, 255, 120), Qt::white) < kMinTraceContrast); // pale yellow
+        QVERIFY(contrastRatio(QColor(0, 200, 230), Qt::white) < kMinTraceContrast);   // cyan
+        QVERIFY(colourDistance(QColor(20, 40, 200), QColor(25, 45, 190)) < 10.0);     // two blues
+        QVERIFY(colourDistance(Qt::red, Qt::blue) > 100.0);
+
+        QRandomGenerator random(20261212);
+        QList<QColor> shown;
+        for (int draw = 0; draw < 10000; ++draw) {
+            if (shown.size() == 32)
+                shown.clear();
+            const QColor colour = pickTraceColour(random, Qt::white, shown);
+            QVERIFY2(contrastRatio(colour, Qt::white) >= kMinTraceContrast, qPrintable(colour.name()));
+            QCOMPARE(colour.alpha(), 255);
+            if (shown.size() < 8) {
+                for (const QColor &other : shown)
+                    QVERIFY2(colourDistance(colour, other) >= kMinTraceDistance,
+                             qPrintable(colour.name() + " " + other.name()));
+            }
+            shown.append(colour);
+        }
+        // On a dark background the readable colours are the light ones.
+        for (int draw = 0; draw < 100; ++draw)
+            QVERIFY(contrastRatio(pickTraceColour(random, Qt::black, {}), Qt::black) >= kMinTraceContrast);
+    }
+
     void hidingTheLastShownZeroesTheTime()
     {
         const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), rampSamples()));
@@ -535,7 +724,7 @@ private slots:
         QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
         QVERIFY(view.plotParameters()[1].graph->visible());
         QVERIFY(plotOf(view)->legend->hasItemWithPlottable(view.plotParameters()[1].graph));
-        QCOMPARE(columnTexts(view, 2), QStringList({"99.5", "99.75", "-0.5", "100", "0"}));
+        QCOMPARE(columnTexts(view, 2), QStringList({"99.5", "99.75", "-0.5", "100", "100"}));
     }
 
     // Right-button drag on the shown parameters from 4 s to 8 s; returns the
