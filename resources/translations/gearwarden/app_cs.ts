@@ -607,15 +607,15 @@ Přijato: %2</translation>
         <translation>neznámý výsledek</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Spojení se zavaděčem selhalo během „%1“: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Spojení se zavaděčem bylo ztraceno během „%1“</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Zavaděč neodpověděl do %1 s během „%2“</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Přijato: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 není ve svém zavaděči: nenabízí řídicí bod ani paket DFU, a proto nemůže přijmout firmware.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Připojení k zavaděči selhalo během „%1“ (pokusů: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Připojení k zavaděči</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>spojení bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>žádné spojení do %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Přijato: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Zařízení odmítlo požadavek na své záznamy.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Spojení se zařízením se při odesílání nastavení přerušilo: hodnoty se do zařízení nedostaly. Po opětovném připojení stránka ukáže, co zařízení uchovává.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Očekáváno pole.</translation>
         <translation>Soubor firmwaru nelze uložit, stáhněte jej ručně</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Soubor firmwaru je poškozen, aktualizace není možná</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Očekáváno pole.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Seznam aktualizací odmítnut: položek je %1, více než %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Soubor firmwaru odmítnut: index aktualizací jej uvádí na %1, což není adresa HTTPS.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Očekáváno pole.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>K instalaci firmwaru musí být zařízení připojeno. Připojte se k němu a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Zařízení odmítlo restart do zavaděče (kód %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Zařízení stále čeká v zavaděči. Vyberte je v seznamu a stiskněte „Obnovit“ pro další pokus.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Zařízení nyní čeká v zavaděči. Chcete-li do něj nainstalovat firmware, zvolte „Obnovit zařízení“ v nabídce „Nástroje“.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Spojení se zařízením bylo ztraceno během stahování firmwaru; nic nebylo nainstalováno. Připojte se k zařízení a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Očekáváno pole.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>Probíhá aktualizace firmwaru zařízení %1. Zavřením ji teď přerušíte: zařízení zůstane ve svém zavaděči a nebude fungovat, dokud ho znovu neaktualizujete pomocí „Obnovit zařízení“ v nabídce „Nástroje“.
 
 Přesto zavřít?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Aktualizační server neodpověděl do %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Aktualizační server %1 s nic neposlal.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Přenos z aktualizačního serveru trval déle než %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 není adresa HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Certifikát aktualizačního serveru byl odmítnut: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Aktualizační server poslal více než %1 bajtů.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Aktualizační server poslal více než %1 bajtů hlaviček.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>Odpověď aktualizačního serveru není HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Aktualizační server přesměroval na %1, což není adresa HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Aktualizační server přesměroval více než %1krát.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Chyba při přenosu %1 - server odpověděl: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Aktualizační server ukončil spojení dříve, než dorazila celá odpověď.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Přesto zavřít?</translation>
         <translation>Čas závodu (min, s):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Přesto zavřít?</translation>
         <translation>Chyba připojení</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Nepodařilo se připojit k zařízení. Zkuste to prosím znovu.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Zařízení neposkytuje informace o zařízení, a proto je nelze nastavit.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>Zařízení nemá službu nastavení, a proto je nelze nastavit.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Přesto zavřít?</translation>
         <source>The device refused the password it was sent.</source>
         <translation>Zařízení odmítlo odeslané heslo.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Nepřipojeno. Pokusy o opětovné připojení od %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Přesto zavřít?</translation>
         <translation>Relace %1 neprošla kontrolním součtem: byla uložena, ale její data mohou být poškozená.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Spojení se zařízením se přerušilo během čtení relace %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Zařízení neodpovědělo na požadavek na relaci %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Spojení se zařízením se přerušilo během čtení relace %1: dorazilo bodů: %2 z %3, byly uloženy jako neúplný záznam.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Přesto zavřít?</translation>
         <translation>Relaci %1 se nepodařilo uložit: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>všechny názvy pro její soubor záznamu obsazují záznamy jiných relací</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Přesto zavřít?</translation>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Relace %1 nebyla načtena celá: dorazilo bodů: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Zařízení nedalo na dotaz na své relace použitelnou odpověď.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Relace %1 nebyla přečtena celá: zařízení poslalo více než %2 bajtů, které relace může obsahovat; body do té chvíle byly ponechány jako neúplný záznam.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Relace %1 nebyla přečtena celá: zařízení poslalo více než %2 bajtů, které relace může obsahovat.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Spojení se zařízením bylo ztraceno během čtení relace %1: bude přečtena znovu, jakmile se zařízení vrátí (do té doby je %2 přijatých bodů ponecháno jako neúplný záznam).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Spojení se zařízením bylo ztraceno během čtení relace %1: bude přečtena znovu, jakmile se zařízení vrátí.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Spojení se zařízením bylo uzavřeno během čtení relace %1: %2 přijatých bodů bylo ponecháno jako neúplný záznam.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Spojení se zařízením bylo uzavřeno během čtení relace %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Přesto zavřít?</translation>
         <translation>Formulář</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Načíst, co je v zařízení</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Přesto zavřít?</translation>
         <translation>Rychlost čtení: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Klikněte na „Načíst, co je v zařízení“</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Přesto zavřít?</translation>
     <message>
         <source>Dov Logger</source>
         <translation>Záznamník DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth je vypnutý nebo nedostupný: žádná zařízení nejsou slyšet. Vyhledávání se obnoví samo, jakmile bude Bluetooth zpět.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Probíhá čtení logů z %1. Zavřením teď se čtení zastaví: právě čtená relace nebude přečtena do konce a relace čekající ve frontě nebudou přečteny.
+
+Přesto zavřít?</translation>
     </message>
 </context>
 <context>

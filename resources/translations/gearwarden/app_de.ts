@@ -607,15 +607,15 @@ Empfangen: %2</translation>
         <translation>unbekanntes Ergebnis</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Verbindung zum Bootloader bei „%1“ fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Verbindung zum Bootloader bei „%1“ verloren</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Keine Antwort des Bootloaders innerhalb von %1 s bei „%2“</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Empfangen: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 ist nicht in seinem Bootloader: Es bietet weder DFU-Steuerpunkt noch DFU-Paket und kann daher keine Firmware aufnehmen.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Verbindung zum Bootloader fehlgeschlagen bei „%1“ (Versuche: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Mit dem Bootloader verbinden</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>die Verbindung ging verloren</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>keine Verbindung innerhalb von %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Empfangen: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Das Gerät hat die Anfrage nach seinen Protokollen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Die Verbindung zum Gerät ist beim Senden der Einstellungen abgebrochen: Die Werte haben das Gerät nicht erreicht. Sobald es wieder verbunden ist, zeigt die Seite, was das Gerät gespeichert hat.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Array erwartet.</translation>
         <translation>Die Firmware-Datei kann nicht gespeichert werden, bitte laden Sie sie manuell herunter</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Firmware-Datei beschädigt, Aktualisierung nicht möglich</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Array erwartet.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Update-Verzeichnis abgelehnt: %1 Einträge, mehr als %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Firmware-Datei abgelehnt: Der Update-Index nennt sie unter %1, das ist keine HTTPS-Adresse.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Array erwartet.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>Zum Installieren der Firmware muss das Gerät verbunden sein. Verbinden Sie sich damit und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Das Gerät hat den Neustart in seinen Bootloader abgelehnt (Code %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Das Gerät wartet weiter in seinem Bootloader. Wählen Sie es in der Liste und drücken Sie „Wiederherstellen“, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Das Gerät wartet jetzt in seinem Bootloader. Um Firmware darauf zu installieren, wählen Sie „Gerät wiederherstellen“ im Menü „Werkzeuge“.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Die Verbindung zum Gerät ging verloren, während die Firmware heruntergeladen wurde; nichts wurde installiert. Verbinden Sie sich mit dem Gerät und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Array erwartet.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>Eine Firmware-Aktualisierung von %1 läuft. Schließen bricht sie jetzt ab: Das Gerät bleibt in seinem Bootloader und funktioniert erst wieder, wenn es über „Gerät wiederherstellen“ im Menü „Werkzeuge“ erneut aktualisiert wird.
 
 Trotzdem schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Der Update-Server hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Der Update-Server hat %1 s lang nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Die Übertragung vom Update-Server dauerte länger als %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 ist keine HTTPS-Adresse.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Das Zertifikat des Update-Servers wurde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Der Update-Server hat mehr als %1 Bytes gesendet.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Der Update-Server hat mehr als %1 Bytes Kopfzeilen gesendet.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>Die Antwort des Update-Servers ist kein HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Der Update-Server hat nach %1 umgeleitet, das ist keine HTTPS-Adresse.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Der Update-Server hat mehr als %1-mal umgeleitet.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Fehler beim Übertragen von %1 – Antwort des Servers: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Der Update-Server hat die Verbindung geschlossen, bevor die ganze Antwort ankam.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Trotzdem schließen?</translation>
         <translation>Rennzeit (Min., Sek.):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Trotzdem schließen?</translation>
         <translation>Verbindungsfehler</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Die Verbindung zum Gerät ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Das Gerät liefert keine Geräteinformationen und kann daher nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>Das Gerät hat keinen Einstellungsdienst und kann daher nicht eingerichtet werden.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Trotzdem schließen?</translation>
         <source>The device refused the password it was sent.</source>
         <translation>Das Gerät hat das gesendete Passwort abgelehnt.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Nicht verbunden. Neuer Verbindungsversuch seit %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Trotzdem schließen?</translation>
         <translation>Sitzung %1 hat die Prüfsumme nicht bestanden: Sie wurde gespeichert, aber ihre Daten können beschädigt sein.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Die Verbindung zum Gerät ging verloren, während Sitzung %1 gelesen wurde.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Das Gerät hat auf die Anfrage nach Sitzung %1 nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Die Verbindung zum Gerät ging verloren, während Sitzung %1 gelesen wurde: %2 von %3 Messpunkten kamen an und wurden als unvollständiges Log behalten.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Trotzdem schließen?</translation>
         <translation>Sitzung %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>jeder Name für ihre Logdatei ist durch das Log einer anderen Sitzung belegt</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Trotzdem schließen?</translation>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Sitzung %1 wurde nicht vollständig gelesen: %2 von %3 Messpunkten kamen an.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Das Gerät hat auf die Anfrage nach seinen Sitzungen keine verwertbare Antwort gegeben.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Sitzung %1 wurde nicht vollständig gelesen: Das Gerät hat mehr als die %2 Bytes gesendet, die die Sitzung fassen kann; die Punkte bis dahin wurden als unvollständiges Log behalten.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Sitzung %1 wurde nicht vollständig gelesen: Das Gerät hat mehr als die %2 Bytes gesendet, die die Sitzung fassen kann.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Die Verbindung zum Gerät ging verloren, während Sitzung %1 gelesen wurde: Sie wird erneut gelesen, sobald das Gerät zurück ist (die %2 angekommenen Punkte bleiben bis dahin als unvollständiges Log erhalten).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Die Verbindung zum Gerät ging verloren, während Sitzung %1 gelesen wurde: Sie wird erneut gelesen, sobald das Gerät zurück ist.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Die Verbindung zum Gerät wurde geschlossen, während Sitzung %1 gelesen wurde: Die %2 angekommenen Punkte wurden als unvollständiges Log behalten.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Die Verbindung zum Gerät wurde geschlossen, während Sitzung %1 gelesen wurde.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Trotzdem schließen?</translation>
         <translation>Formular</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Lesen, was auf dem Gerät ist</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Trotzdem schließen?</translation>
         <translation>Lesegeschwindigkeit: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Klicken Sie auf „Lesen, was auf dem Gerät ist“</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Trotzdem schließen?</translation>
     <message>
         <source>Dov Logger</source>
         <translation>DOV-Logger</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth ist ausgeschaltet oder nicht verfügbar: Es werden keine Geräte empfangen. Die Suche läuft von selbst weiter, sobald Bluetooth wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Die Logs von %1 werden gerade gelesen. Wenn Sie jetzt schließen, endet das Lesen: Die Sitzung, die gerade gelesen wird, wird nicht bis zu ihrem Ende gelesen, und die Sitzungen in der Warteschlange werden nicht gelesen.
+
+Trotzdem schließen?</translation>
     </message>
 </context>
 <context>

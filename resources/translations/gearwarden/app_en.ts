@@ -607,16 +607,16 @@ Received: %2</translation>
         <translation>unknown result</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
-        <translation>Connection to the bootloader failed during &quot;%1&quot;: %2</translation>
+        <source>Connection to the bootloader failed during "%1": %2</source>
+        <translation>Connection to the bootloader failed during "%1": %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
-        <translation>Connection to the bootloader lost during &quot;%1&quot;</translation>
+        <source>Connection to the bootloader lost during "%1"</source>
+        <translation>Connection to the bootloader lost during "%1"</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
-        <translation>No answer from the bootloader within %1 s during &quot;%2&quot;</translation>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
+        <translation>No answer from the bootloader within %1 s during "%2"</translation>
     </message>
     <message>
         <source>Select response reports a maximum object size of 0</source>
@@ -638,6 +638,22 @@ Received: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Connection to the bootloader failed during "%1" (%2 attempts): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Connect to the bootloader</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>the link was lost</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>no link within %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Received: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>The device refused the request for its logs.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</translation>
     </message>
 </context>
 <context>
@@ -808,8 +828,8 @@ Expected array.</translation>
         <translation>Cannot save firmware file, please download it manually</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
-        <translation>Firmware file corrupted, can&apos;t update</translation>
+        <source>Firmware file corrupted, can't update</source>
+        <translation>Firmware file corrupted, can't update</translation>
     </message>
     <message>
         <source>Update index refused: the server sent more than %1 bytes.</source>
@@ -822,6 +842,10 @@ Expected array.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Update index refused: %1 entries, more than %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Expected array.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>The device must be connected to install firmware. Connect to it and try again.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>The device refused the restart into its bootloader (code %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Expected array.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
-        <translation>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <translation>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>The update server did not answer within %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>The update server sent nothing for %1 s.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>The transfer from the update server took longer than %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 is not an HTTPS address.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>The update server's certificate was refused: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>The update server sent more than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>The update server sent more than %1 bytes of headers.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>The update server's answer is not HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>The update server redirected to %1, which is not an HTTPS address.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>The update server redirected more than %1 times.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Error transferring %1 - server replied: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>The update server closed the connection before the whole answer arrived.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</translation>
         <translation>Race time (min, sec):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</translation>
         <translation>Connection Error</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Failed to connect to the device. Please try again.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>The device gives no device information, so it cannot be set up.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>The device has no settings service, so it cannot be set up.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</translation>
         <source>The device refused the password it was sent.</source>
         <translation>The device refused the password it was sent.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Not connected. Trying to reconnect since %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</translation>
         <translation>Session %1 failed its checksum: it was saved, but its data may be damaged.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>The connection to the device was lost while session %1 was being read.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>The device did not answer the request for session %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,8 +1553,8 @@ Close anyway?</translation>
         <translation>Session %1 could not be saved: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
-        <translation>every name for its log file holds another session&apos;s log</translation>
+        <source>every name for its log file holds another session's log</source>
+        <translation>every name for its log file holds another session's log</translation>
     </message>
     <message>
         <source>Session %1 could not be exported as CSV: %2.</source>
@@ -1472,6 +1563,34 @@ Close anyway?</translation>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Session %1 was not read whole: %2 of %3 dots arrived.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>The device gave no usable answer to the request for its sessions.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>The connection to the device was closed while session %1 was being read.</translation>
     </message>
 </context>
 <context>
@@ -1508,8 +1627,8 @@ Close anyway?</translation>
         <translation>Form</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
-        <translation>Read what&apos;s on the device</translation>
+        <source>Read what's on the device</source>
+        <translation>Read what's on the device</translation>
     </message>
     <message>
         <source>Read All Logs</source>
@@ -1556,8 +1675,8 @@ Close anyway?</translation>
         <translation>Log read speed: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
-        <translation>Click &quot;Read what&apos;s on the device&quot;</translation>
+        <source>Click "Read what's on the device"</source>
+        <translation>Click "Read what's on the device"</translation>
     </message>
     <message>
         <source>Finish reading logs</source>
@@ -1641,6 +1760,18 @@ Close anyway?</translation>
     <message>
         <source>Dov Logger</source>
         <translation>Dov Logger</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</translation>
     </message>
 </context>
 <context>

@@ -607,15 +607,15 @@ Recibido: %2</translation>
         <translation>resultado desconocido</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Falló la conexión con el cargador de arranque durante «%1»: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Se perdió la conexión con el cargador de arranque durante «%1»</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Sin respuesta del cargador de arranque en %1 s durante «%2»</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Recibido: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 no está en su cargador de arranque: no ofrece el punto de control ni el paquete DFU, así que no puede recibir firmware.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>La conexión con el cargador de arranque falló durante «%1» (intentos: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Conectar con el cargador de arranque</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>se perdió el enlace</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>sin enlace en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Recibido: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>El dispositivo rechazó la solicitud de sus registros.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Se perdió el enlace con el dispositivo mientras se enviaban los ajustes: los valores no llegaron al dispositivo. Cuando vuelva a conectarse, la página mostrará lo que guarda el dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Se esperaba una matriz.</translation>
         <translation>No se puede guardar el archivo de firmware; descárguelo manualmente</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Archivo de firmware dañado, no se puede actualizar</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Se esperaba una matriz.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Índice de actualizaciones rechazado: %1 entradas, más de %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Archivo de firmware rechazado: el índice de actualizaciones lo sitúa en %1, que no es una dirección HTTPS.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Se esperaba una matriz.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>El dispositivo debe estar conectado para instalar firmware. Conéctese a él y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>El dispositivo rechazó reiniciarse en su cargador de arranque (código %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>El dispositivo sigue esperando en su cargador de arranque. Elíjalo en la lista y pulse «Recuperar» para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>El dispositivo espera ahora en su cargador de arranque. Para instalarle firmware, elija «Recuperar dispositivo» en el menú «Herramientas».</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Se perdió la conexión con el dispositivo mientras se descargaba el firmware; no se instaló nada. Conéctese al dispositivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Se esperaba una matriz.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>Hay una actualización de firmware de %1 en curso. Cerrar ahora la detiene: el dispositivo se queda en su cargador de arranque y no funciona hasta que se actualice de nuevo con «Recuperar dispositivo» en el menú «Herramientas».
 
 ¿Cerrar de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>El servidor de actualizaciones no respondió en %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>El servidor de actualizaciones no envió nada durante %1 s.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>La transferencia desde el servidor de actualizaciones tardó más de %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 no es una dirección HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Se rechazó el certificado del servidor de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>El servidor de actualizaciones envió más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>El servidor de actualizaciones envió más de %1 bytes de cabeceras.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>La respuesta del servidor de actualizaciones no es HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>El servidor de actualizaciones redirigió a %1, que no es una dirección HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>El servidor de actualizaciones redirigió más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Error al transferir %1 - el servidor respondió: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>El servidor de actualizaciones cerró la conexión antes de que llegara toda la respuesta.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</source>
         <translation>Tiempo de carrera (min, s):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</source>
         <translation>Error de conexión</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>No se pudo conectar con el dispositivo. Inténtelo de nuevo.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>El dispositivo no proporciona información del dispositivo, por lo que no se puede configurar.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>El dispositivo no tiene servicio de ajustes, por lo que no se puede configurar.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</source>
         <source>The device refused the password it was sent.</source>
         <translation>El dispositivo rechazó la contraseña enviada.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Sin conexión. Intentando reconectar desde las %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</source>
         <translation>La sesión %1 no superó la suma de comprobación: se guardó, pero sus datos pueden estar dañados.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Se perdió la conexión con el dispositivo mientras se leía la sesión %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>El dispositivo no respondió a la solicitud de la sesión %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Se perdió la conexión con el dispositivo mientras se leía la sesión %1: llegaron %2 de %3 puntos, que se guardaron como registro incompleto.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Close anyway?</source>
         <translation>No se pudo guardar la sesión %1: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>todos los nombres para su archivo de registro están ocupados por registros de otras sesiones</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Close anyway?</source>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>La sesión %1 no se leyó completa: llegaron %2 de %3 puntos.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>El dispositivo no dio una respuesta utilizable a la solicitud de sus sesiones.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>La sesión %1 no se leyó completa: el dispositivo envió más de los %2 bytes que puede contener la sesión; los puntos hasta ahí se guardaron como registro incompleto.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>La sesión %1 no se leyó completa: el dispositivo envió más de los %2 bytes que puede contener la sesión.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Se perdió la conexión con el dispositivo mientras se leía la sesión %1: se leerá de nuevo cuando el dispositivo vuelva (hasta entonces, los %2 puntos recibidos se guardan como registro incompleto).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Se perdió la conexión con el dispositivo mientras se leía la sesión %1: se leerá de nuevo cuando el dispositivo vuelva.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Se cerró la conexión con el dispositivo mientras se leía la sesión %1: los %2 puntos recibidos se guardaron como registro incompleto.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Se cerró la conexión con el dispositivo mientras se leía la sesión %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Close anyway?</source>
         <translation>Formulario</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Leer lo que hay en el dispositivo</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Close anyway?</source>
         <translation>Velocidad de lectura: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Pulse «Leer lo que hay en el dispositivo»</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Close anyway?</source>
     <message>
         <source>Dov Logger</source>
         <translation>Registrador DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>El Bluetooth está apagado o no disponible: no se recibe ningún dispositivo. La búsqueda se reanuda sola cuando el Bluetooth vuelve.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Se están leyendo los registros de %1. Si cierra ahora, la lectura se detiene: la sesión que se está leyendo no se leerá hasta el final y las sesiones aún en cola no se leerán.
+
+¿Cerrar de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Input 1 must be connected to throttle signal from receiver! </source>
-        <translation>L&apos;ingresso 1 deve essere collegato al segnale del gas del ricevitore! </translation>
+        <translation>L'ingresso 1 deve essere collegato al segnale del gas del ricevitore! </translation>
     </message>
     <message>
         <source>PPM Out1 servo mode:</source>
@@ -607,20 +607,20 @@ Ricevuto: %2</translation>
         <translation>risultato sconosciuto</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Connessione al bootloader non riuscita durante «%1»: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Connessione al bootloader persa durante «%1»</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Nessuna risposta dal bootloader entro %1 s durante «%2»</translation>
     </message>
     <message>
         <source>Select response reports a maximum object size of 0</source>
-        <translation>La risposta Select indica una dimensione massima dell&apos;oggetto pari a 0</translation>
+        <translation>La risposta Select indica una dimensione massima dell'oggetto pari a 0</translation>
     </message>
     <message>
         <source>Set PRN refused by the bootloader: %1</source>
@@ -638,6 +638,22 @@ Ricevuto: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 non è nel suo bootloader: non offre il punto di controllo e il pacchetto DFU, quindi non può ricevere il firmware.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Connessione al bootloader non riuscita durante "%1" (tentativi: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Connessione al bootloader</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>il collegamento è andato perso</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>nessun collegamento entro %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Ricevuto: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Il dispositivo ha rifiutato la richiesta dei suoi registri.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Il collegamento con il dispositivo si è interrotto durante l'invio delle impostazioni: i valori non hanno raggiunto il dispositivo. Appena sarà di nuovo connesso, la pagina mostrerà ciò che il dispositivo contiene.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Atteso un array.</translation>
         <translation>Impossibile salvare il file firmware, scaricarlo manualmente</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>File firmware danneggiato, impossibile aggiornare</translation>
     </message>
     <message>
@@ -823,6 +843,10 @@ Atteso un array.</translation>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Indice degli aggiornamenti rifiutato: %1 voci, più di %2.</translation>
     </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>File del firmware rifiutato: l'indice degli aggiornamenti lo indica in %1, che non è un indirizzo HTTPS.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareInstaller</name>
@@ -832,7 +856,7 @@ Atteso un array.</translation>
     </message>
     <message>
         <source>The device did not come back after the bootloader update, so the main firmware was not installed.</source>
-        <translation>Il dispositivo non è tornato dopo l&apos;aggiornamento del bootloader, quindi il firmware principale non è stato installato.</translation>
+        <translation>Il dispositivo non è tornato dopo l'aggiornamento del bootloader, quindi il firmware principale non è stato installato.</translation>
     </message>
     <message>
         <source>The device refused the restart into its bootloader.</source>
@@ -841,6 +865,22 @@ Atteso un array.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>Per installare il firmware il dispositivo deve essere connesso. Connettersi al dispositivo e riprovare.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Il dispositivo ha rifiutato il riavvio nel bootloader (codice %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Il dispositivo attende ancora nel bootloader. Sceglilo nell'elenco e premi "Ripristina" per riprovare.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Il dispositivo ora attende nel bootloader. Per installarvi il firmware, scegli "Ripristina dispositivo" nel menu "Strumenti".</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>La connessione al dispositivo si è persa durante il download del firmware; non è stato installato nulla. Connettiti al dispositivo e riprova.</translation>
     </message>
 </context>
 <context>
@@ -906,7 +946,7 @@ Atteso un array.</translation>
     </message>
     <message>
         <source>Always check at startup</source>
-        <translation>Controlla sempre all&apos;avvio</translation>
+        <translation>Controlla sempre all'avvio</translation>
     </message>
     <message>
         <source>Check once</source>
@@ -953,11 +993,11 @@ Atteso un array.</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation>Stato dell&apos;aggiornamento</translation>
+        <translation>Stato dell'aggiornamento</translation>
     </message>
     <message>
         <source>Update state</source>
-        <translation>Fase dell&apos;aggiornamento</translation>
+        <translation>Fase dell'aggiornamento</translation>
     </message>
     <message>
         <source>Firmware update</source>
@@ -1027,12 +1067,63 @@ Atteso un array.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>È in corso un aggiornamento del firmware di %1. Chiudendo ora lo si interrompe: il dispositivo resta nel bootloader e non funziona finché non viene aggiornato di nuovo con «Ripristina dispositivo» nel menu «Strumenti».
 
 Chiudere comunque?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Il server degli aggiornamenti non ha risposto entro %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Il server degli aggiornamenti non ha inviato nulla per %1 s.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Il trasferimento dal server degli aggiornamenti ha richiesto più di %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 non è un indirizzo HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Il certificato del server degli aggiornamenti è stato rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Il server degli aggiornamenti ha inviato più di %1 byte.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Il server degli aggiornamenti ha inviato più di %1 byte di intestazioni.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>La risposta del server degli aggiornamenti non è HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato a %1, che non è un indirizzo HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato più di %1 volte.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Errore nel trasferimento di %1 - il server ha risposto: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Il server degli aggiornamenti ha chiuso la connessione prima che arrivasse l'intera risposta.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Chiudere comunque?</translation>
         <translation>Tempo di gara (min, s):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1083,7 +1174,7 @@ Chiudere comunque?</translation>
     </message>
     <message>
         <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
-        <translation>Controllo attivo dell&apos;energia (AEC) (solo versioni 3.0 e 3.5)</translation>
+        <translation>Controllo attivo dell'energia (AEC) (solo versioni 3.0 e 3.5)</translation>
     </message>
     <message>
         <source>Enable AEC:</source>
@@ -1109,8 +1200,12 @@ Chiudere comunque?</translation>
         <translation>Errore di connessione</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Impossibile connettersi al dispositivo. Riprova.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Il dispositivo non fornisce le informazioni sul dispositivo, quindi non può essere configurato.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>Il dispositivo non ha il servizio delle impostazioni, quindi non può essere configurato.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Chiudere comunque?</translation>
         <source>The device refused the password it was sent.</source>
         <translation>Il dispositivo ha rifiutato la password inviata.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Non connesso. Tentativi di riconnessione dalle %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Chiudere comunque?</translation>
         <translation>La sessione %1 non ha superato il checksum: è stata salvata, ma i dati potrebbero essere danneggiati.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>La connessione con il dispositivo si è interrotta durante la lettura della sessione %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Il dispositivo non ha risposto alla richiesta della sessione %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>La connessione con il dispositivo si è interrotta durante la lettura della sessione %1: sono arrivati %2 punti su %3, conservati come log incompleto.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,8 +1553,8 @@ Chiudere comunque?</translation>
         <translation>Impossibile salvare la sessione %1: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
-        <translation>ogni nome per il suo file di log è occupato dal log di un&apos;altra sessione</translation>
+        <source>every name for its log file holds another session's log</source>
+        <translation>ogni nome per il suo file di log è occupato dal log di un'altra sessione</translation>
     </message>
     <message>
         <source>Session %1 could not be exported as CSV: %2.</source>
@@ -1472,6 +1563,34 @@ Chiudere comunque?</translation>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>La sessione %1 non è stata letta per intero: sono arrivati %2 punti su %3.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Il dispositivo non ha dato una risposta utilizzabile alla richiesta delle sue sessioni.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>La sessione %1 non è stata letta per intero: il dispositivo ha inviato più dei %2 byte che la sessione può contenere; i punti fino a lì sono stati conservati come log incompleto.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>La sessione %1 non è stata letta per intero: il dispositivo ha inviato più dei %2 byte che la sessione può contenere.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>La connessione al dispositivo si è persa durante la lettura della sessione %1: verrà letta di nuovo appena il dispositivo torna (fino ad allora i %2 punti arrivati sono conservati come log incompleto).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>La connessione al dispositivo si è persa durante la lettura della sessione %1: verrà letta di nuovo appena il dispositivo torna.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>La connessione al dispositivo è stata chiusa durante la lettura della sessione %1: i %2 punti arrivati sono stati conservati come log incompleto.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>La connessione al dispositivo è stata chiusa durante la lettura della sessione %1.</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1617,7 @@ Chiudere comunque?</translation>
     </message>
     <message>
         <source>Cannot write the log file %1: the header gives %2 parameters, a log holds at most %3.</source>
-        <translation>Impossibile scrivere il file di log %1: l&apos;intestazione indica %2 parametri, un log ne contiene al massimo %3.</translation>
+        <translation>Impossibile scrivere il file di log %1: l'intestazione indica %2 parametri, un log ne contiene al massimo %3.</translation>
     </message>
 </context>
 <context>
@@ -1508,8 +1627,8 @@ Chiudere comunque?</translation>
         <translation>Modulo</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
-        <translation>Leggi cosa c&apos;è sul dispositivo</translation>
+        <source>Read what's on the device</source>
+        <translation>Leggi cosa c'è sul dispositivo</translation>
     </message>
     <message>
         <source>Read All Logs</source>
@@ -1541,7 +1660,7 @@ Chiudere comunque?</translation>
     </message>
     <message>
         <source>Logs already read - what is in the directory</source>
-        <translation>Log già letti - cosa c&apos;è nella cartella</translation>
+        <translation>Log già letti - cosa c'è nella cartella</translation>
     </message>
     <message>
         <source>Log read speed: 0 kbit/s</source>
@@ -1556,8 +1675,8 @@ Chiudere comunque?</translation>
         <translation>Velocità di lettura: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
-        <translation>Fai clic su «Leggi cosa c&apos;è sul dispositivo»</translation>
+        <source>Click "Read what's on the device"</source>
+        <translation>Fai clic su «Leggi cosa c'è sul dispositivo»</translation>
     </message>
     <message>
         <source>Finish reading logs</source>
@@ -1632,7 +1751,7 @@ Chiudere comunque?</translation>
     </message>
     <message>
         <source>Toggle application log</source>
-        <translation>Mostra/nascondi registro dell&apos;applicazione</translation>
+        <translation>Mostra/nascondi registro dell'applicazione</translation>
     </message>
     <message>
         <source>Limiter</source>
@@ -1641,6 +1760,18 @@ Chiudere comunque?</translation>
     <message>
         <source>Dov Logger</source>
         <translation>Logger DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Il Bluetooth è spento o non disponibile: nessun dispositivo viene ricevuto. La ricerca riprende da sola quando il Bluetooth torna disponibile.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>È in corso la lettura dei log di %1. Chiudendo ora la lettura si interrompe: la sessione in lettura non viene letta fino alla fine e le sessioni ancora in coda non vengono lette.
+
+Chiudere comunque?</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1929,7 @@ Chiudere comunque?</translation>
     </message>
     <message>
         <source>Timing max boost add value (deg):</source>
-        <translation>Aggiunta max di boost all&apos;anticipo (gradi):</translation>
+        <translation>Aggiunta max di boost all'anticipo (gradi):</translation>
     </message>
 </context>
 <context>

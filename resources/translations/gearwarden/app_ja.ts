@@ -607,15 +607,15 @@ Received: %2</source>
         <translation>不明な結果</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>「%1」の実行中にブートローダーとの接続に失敗しました: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>「%1」の実行中にブートローダーとの接続が切れました</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>「%2」の実行中、ブートローダーから %1 秒以内に応答がありません</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Received: %2</source>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 はブートローダーで動作していません。DFU のコントロールポイントとパケットがないため、ファームウェアを受け取れません。</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>「%1」中にブートローダーへの接続に失敗しました（試行回数: %2）: %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>ブートローダーへの接続</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>リンクが切断されました</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>%1 秒以内にリンクできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Received: %2</source>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>デバイスがログの要求を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>設定の送信中にデバイスとの接続が切れました。値はデバイスに届いていません。再接続されると、ページにデバイスが保持している内容が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Expected array.</source>
         <translation>ファームウェアファイルを保存できません。手動でダウンロードしてください</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>ファームウェアファイルが破損しているため、更新できません</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Expected array.</source>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>更新インデックスを拒否しました: 項目数 %1 は上限の %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>ファームウェアファイルを拒否しました: 更新インデックスが示す %1 は HTTPS アドレスではありません。</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Expected array.</source>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>ファームウェアをインストールするにはデバイスが接続されている必要があります。接続してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>デバイスがブートローダーへの再起動を拒否しました（コード %1）。</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>デバイスはまだブートローダーで待機しています。一覧で選び「復旧」を押してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>デバイスは現在ブートローダーで待機しています。ファームウェアを書き込むには「ツール」メニューの「デバイスを復旧」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>ファームウェアのダウンロード中にデバイスとの接続が切れました。何もインストールされていません。デバイスに接続してもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Expected array.</source>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>%1 のファームウェア更新を実行中です。今閉じると更新は中断され、デバイスはブートローダーのままとなり、「ツール」メニューの「デバイスを復旧」で再度更新するまで動作しません。
 
 それでも閉じますか?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>更新サーバーが %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>更新サーバーから %1 秒間何も送られてきませんでした。</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>更新サーバーからの転送に %1 秒以上かかりました。</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 は HTTPS アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>更新サーバーの証明書が拒否されました: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>更新サーバーが %1 バイトを超えて送信しました。</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>更新サーバーが %1 バイトを超えるヘッダーを送信しました。</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>更新サーバーの応答が HTTP ではありません。</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>更新サーバーが HTTPS アドレスではない %1 にリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>更新サーバーが %1 回を超えてリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>%1 の転送エラー - サーバーの応答: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>応答全体が届く前に更新サーバーが接続を閉じました。</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</source>
         <translation>レース時間（分、秒）：</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh'時間'mm'分'ss'秒'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</source>
         <translation>接続エラー</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>デバイスに接続できませんでした。もう一度お試しください。</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>デバイスがデバイス情報を返さないため、セットアップできません。</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>デバイスに設定サービスがないため、セットアップできません。</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</source>
         <source>The device refused the password it was sent.</source>
         <translation>デバイスが送信されたパスワードを拒否しました。</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>未接続です。%1 から再接続を試みています</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</source>
         <translation>セッション %1 はチェックサムが一致しません: 保存されましたが、データが破損している可能性があります。</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>セッション %1 の読み取り中にデバイスとの接続が切れました。</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>デバイスはセッション %1 の要求に応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>セッション %1 の読み取り中にデバイスとの接続が切れました: データ点 %3 個のうち %2 個が届き、不完全なログとして保存しました。</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Close anyway?</source>
         <translation>セッション %1 を保存できませんでした: %2。</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>ログファイルに使える名前はすべて他のセッションのログで使われています</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Close anyway?</source>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>セッション %1 は完全には読み取れませんでした: データ点 %3 個のうち %2 個が届きました。</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>デバイスはセッションの要求に使える応答を返しませんでした。</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>セッション %1 は完全には読み込まれませんでした: デバイスがセッションに収まる %2 バイトを超えて送信しました。そこまでのドットは不完全なログとして保存されました。</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>セッション %1 は完全には読み込まれませんでした: デバイスがセッションに収まる %2 バイトを超えて送信しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>セッション %1 の読み込み中にデバイスとの接続が切れました: デバイスが戻り次第、再度読み込みます（それまで、届いた %2 個のドットは不完全なログとして保存されます）。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>セッション %1 の読み込み中にデバイスとの接続が切れました: デバイスが戻り次第、再度読み込みます。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>セッション %1 の読み込み中にデバイスとの接続が閉じられました: 届いた %2 個のドットは不完全なログとして保存されました。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>セッション %1 の読み込み中にデバイスとの接続が閉じられました。</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Close anyway?</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>デバイスの内容を読み取る</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Close anyway?</source>
         <translation>ログ読み取り速度: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>「デバイスの内容を読み取る」をクリックしてください</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Close anyway?</source>
     <message>
         <source>Dov Logger</source>
         <translation>DOV ロガー</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth がオフか使用できません。デバイスを受信できません。Bluetooth が戻ると自動的にスキャンを再開します。</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>%1 のログを読み込み中です。今閉じると読み込みが止まります。読み込み中のセッションは最後まで読み込まれず、キューに残っているセッションも読み込まれません。
+
+それでも閉じますか？</translation>
     </message>
 </context>
 <context>

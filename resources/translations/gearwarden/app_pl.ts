@@ -607,15 +607,15 @@ Otrzymano: %2</translation>
         <translation>nieznany wynik</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Połączenie z programem rozruchowym nie powiodło się podczas „%1”: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Utracono połączenie z programem rozruchowym podczas „%1”</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Brak odpowiedzi programu rozruchowego w ciągu %1 s podczas „%2”</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Otrzymano: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 nie jest w programie rozruchowym: nie udostępnia punktu sterującego ani pakietu DFU, więc nie może przyjąć oprogramowania.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Połączenie z programem rozruchowym nie powiodło się podczas „%1” (próby: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Łączenie z programem rozruchowym</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>połączenie zostało utracone</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>brak połączenia w ciągu %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Otrzymano: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Urządzenie odrzuciło żądanie swoich dzienników.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Połączenie z urządzeniem zostało utracone podczas wysyłania ustawień: wartości nie dotarły do urządzenia. Po ponownym połączeniu strona pokaże, co przechowuje urządzenie.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Oczekiwano tablicy.</translation>
         <translation>Nie można zapisać pliku oprogramowania, pobierz go ręcznie</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Plik oprogramowania jest uszkodzony, nie można zaktualizować</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Odrzucono indeks aktualizacji: wpisów: %1, więcej niż %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Plik oprogramowania odrzucony: indeks aktualizacji podaje go pod %1, który nie jest adresem HTTPS.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>Aby zainstalować oprogramowanie, urządzenie musi być podłączone. Połącz się z nim i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Urządzenie odmówiło ponownego uruchomienia w programie rozruchowym (kod %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Urządzenie nadal czeka w programie rozruchowym. Wybierz je z listy i naciśnij „Odzyskaj”, aby spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Urządzenie czeka teraz w programie rozruchowym. Aby zainstalować na nim oprogramowanie, wybierz „Odzyskaj urządzenie” w menu „Narzędzia”.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Połączenie z urządzeniem zostało utracone podczas pobierania oprogramowania; nic nie zainstalowano. Połącz się z urządzeniem i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Oczekiwano tablicy.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>Trwa aktualizacja oprogramowania %1. Zamknięcie teraz ją przerwie: urządzenie pozostanie w programie rozruchowym i nie będzie działać, dopóki nie zostanie ponownie zaktualizowane poleceniem „Odzyskaj urządzenie” w menu „Narzędzia”.
 
 Zamknąć mimo to?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Serwer aktualizacji nie odpowiedział w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Serwer aktualizacji nic nie wysłał przez %1 s.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Pobieranie z serwera aktualizacji trwało dłużej niż %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 nie jest adresem HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Certyfikat serwera aktualizacji został odrzucony: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Serwer aktualizacji wysłał ponad %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Serwer aktualizacji wysłał ponad %1 bajtów nagłówków.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>Odpowiedź serwera aktualizacji nie jest w HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Serwer aktualizacji przekierował na %1, który nie jest adresem HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Serwer aktualizacji przekierował więcej niż %1 razy.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Błąd przesyłania %1 - serwer odpowiedział: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Serwer aktualizacji zamknął połączenie, zanim dotarła cała odpowiedź.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Zamknąć mimo to?</translation>
         <translation>Czas wyścigu (min, s):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Zamknąć mimo to?</translation>
         <translation>Błąd połączenia</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Nie udało się połączyć z urządzeniem. Spróbuj ponownie.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Urządzenie nie podaje informacji o urządzeniu, więc nie można go skonfigurować.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>Urządzenie nie ma usługi ustawień, więc nie można go skonfigurować.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Zamknąć mimo to?</translation>
         <source>The device refused the password it was sent.</source>
         <translation>Urządzenie odrzuciło wysłane hasło.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Brak połączenia. Próby ponownego połączenia od %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Zamknąć mimo to?</translation>
         <translation>Sesja %1 nie przeszła kontroli sumy: została zapisana, ale jej dane mogą być uszkodzone.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Połączenie z urządzeniem zostało utracone podczas odczytu sesji %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Urządzenie nie odpowiedziało na żądanie sesji %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Połączenie z urządzeniem zostało utracone podczas odczytu sesji %1: dotarło punktów: %2 z %3; zachowano je jako niepełny log.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Zamknąć mimo to?</translation>
         <translation>Nie udało się zapisać sesji %1: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>każda nazwa jej pliku logu jest zajęta przez log innej sesji</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Zamknąć mimo to?</translation>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Sesja %1 nie została odczytana w całości: dotarło punktów: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Urządzenie nie udzieliło użytecznej odpowiedzi na zapytanie o swoje sesje.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Sesja %1 nie została odczytana w całości: urządzenie wysłało więcej niż %2 bajtów, które może zawierać sesja; punkty do tego miejsca zachowano jako niepełny log.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Sesja %1 nie została odczytana w całości: urządzenie wysłało więcej niż %2 bajtów, które może zawierać sesja.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Połączenie z urządzeniem zostało utracone podczas odczytu sesji %1: zostanie odczytana ponownie, gdy urządzenie wróci (do tego czasu %2 odebranych punktów zachowano jako niepełny log).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Połączenie z urządzeniem zostało utracone podczas odczytu sesji %1: zostanie odczytana ponownie, gdy urządzenie wróci.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Połączenie z urządzeniem zostało zamknięte podczas odczytu sesji %1: %2 odebranych punktów zachowano jako niepełny log.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Połączenie z urządzeniem zostało zamknięte podczas odczytu sesji %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Zamknąć mimo to?</translation>
         <translation>Formularz</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Odczytaj, co jest na urządzeniu</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Zamknąć mimo to?</translation>
         <translation>Prędkość odczytu: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Kliknij „Odczytaj, co jest na urządzeniu”</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Zamknąć mimo to?</translation>
     <message>
         <source>Dov Logger</source>
         <translation>Rejestrator DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth jest wyłączony lub niedostępny: żadne urządzenia nie są słyszane. Skanowanie wznowi się samo, gdy Bluetooth wróci.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Trwa odczyt logów z %1. Zamknięcie teraz przerwie odczyt: bieżąca sesja nie zostanie odczytana do końca, a sesje oczekujące w kolejce nie zostaną odczytane.
+
+Zamknąć mimo to?</translation>
     </message>
 </context>
 <context>

@@ -607,15 +607,15 @@ Primit: %2</translation>
         <translation>rezultat necunoscut</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Conexiunea cu bootloaderul a eșuat în timpul „%1”: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Conexiunea cu bootloaderul s-a pierdut în timpul „%1”</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Niciun răspuns de la bootloader în %1 s în timpul „%2”</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Primit: %2</translation>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 nu este în bootloader: nu oferă punctul de control și pachetul DFU, așa că nu poate primi firmware.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Conectarea la bootloader a eșuat în timpul „%1” (încercări: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Conectare la bootloader</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>legătura s-a pierdut</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>nicio legătură în %1 s</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Primit: %2</translation>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Dispozitivul a refuzat cererea pentru jurnalele sale.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Legătura cu dispozitivul s-a pierdut în timpul trimiterii setărilor: valorile nu au ajuns la dispozitiv. După reconectare, pagina arată ce păstrează dispozitivul.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Se aștepta o listă.</translation>
         <translation>Fișierul de firmware nu poate fi salvat, descărcați-l manual</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Fișierul de firmware este corupt, actualizarea nu este posibilă</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Se aștepta o listă.</translation>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Indexul de actualizări a fost refuzat: %1 intrări, mai mult de %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Fișier de firmware refuzat: indexul de actualizări îl indică la %1, care nu este o adresă HTTPS.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Se aștepta o listă.</translation>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>Dispozitivul trebuie să fie conectat pentru a instala firmware. Conectați-vă la el și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Dispozitivul a refuzat repornirea în bootloader (cod %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Dispozitivul așteaptă în continuare în bootloader. Alegeți-l din listă și apăsați „Recuperare” pentru a încerca din nou.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Dispozitivul așteaptă acum în bootloader. Pentru a instala firmware pe el, alegeți „Recuperare dispozitiv” din meniul „Instrumente”.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Conexiunea cu dispozitivul s-a pierdut în timp ce se descărca firmware-ul; nu s-a instalat nimic. Conectați-vă la dispozitiv și încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Se aștepta o listă.</translation>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>O actualizare de firmware pentru %1 este în curs. Închiderea acum o oprește: dispozitivul rămâne în bootloader și nu funcționează până nu este actualizat din nou cu „Recuperare dispozitiv” din meniul „Instrumente”.
 
 Închideți oricum?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Serverul de actualizări nu a răspuns în %1 s.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Serverul de actualizări nu a trimis nimic timp de %1 s.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Transferul de la serverul de actualizări a durat mai mult de %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 nu este o adresă HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Certificatul serverului de actualizări a fost refuzat: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Serverul de actualizări a trimis mai mult de %1 octeți.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Serverul de actualizări a trimis mai mult de %1 octeți de antete.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>Răspunsul serverului de actualizări nu este HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Serverul de actualizări a redirecționat către %1, care nu este o adresă HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Serverul de actualizări a redirecționat de mai mult de %1 ori.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Eroare la transferul %1 - serverul a răspuns: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Serverul de actualizări a închis conexiunea înainte de sosirea întregului răspuns.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</source>
         <translation>Timp de cursă (min, s):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'h' mm 'm' ss 's'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</source>
         <translation>Eroare de conexiune</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Conectarea la dispozitiv a eșuat. Vă rugăm să încercați din nou.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Dispozitivul nu oferă informațiile despre dispozitiv, deci nu poate fi configurat.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>Dispozitivul nu are serviciul de setări, deci nu poate fi configurat.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</source>
         <source>The device refused the password it was sent.</source>
         <translation>Dispozitivul a refuzat parola trimisă.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Neconectat. Se încearcă reconectarea de la %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</source>
         <translation>Sesiunea %1 nu a trecut verificarea sumei de control: a fost salvată, dar datele pot fi deteriorate.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Conexiunea cu dispozitivul s-a pierdut în timpul citirii sesiunii %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Dispozitivul nu a răspuns la cererea pentru sesiunea %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Conexiunea cu dispozitivul s-a pierdut în timpul citirii sesiunii %1: au sosit %2 din %3 puncte, păstrate ca jurnal incomplet.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Close anyway?</source>
         <translation>Sesiunea %1 nu a putut fi salvată: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>fiecare nume pentru fișierul său de jurnal este ocupat de jurnalul altei sesiuni</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Close anyway?</source>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Sesiunea %1 nu a fost citită complet: au sosit %2 din %3 puncte.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Dispozitivul nu a dat un răspuns utilizabil la cererea sesiunilor sale.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Sesiunea %1 nu a fost citită integral: dispozitivul a trimis mai mult decât cei %2 octeți pe care îi poate conține sesiunea; punctele până acolo au fost păstrate ca jurnal incomplet.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Sesiunea %1 nu a fost citită integral: dispozitivul a trimis mai mult decât cei %2 octeți pe care îi poate conține sesiunea.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Conexiunea cu dispozitivul s-a pierdut în timpul citirii sesiunii %1: va fi citită din nou când dispozitivul revine (până atunci, cele %2 puncte sosite sunt păstrate ca jurnal incomplet).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Conexiunea cu dispozitivul s-a pierdut în timpul citirii sesiunii %1: va fi citită din nou când dispozitivul revine.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Conexiunea cu dispozitivul a fost închisă în timpul citirii sesiunii %1: cele %2 puncte sosite au fost păstrate ca jurnal incomplet.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Conexiunea cu dispozitivul a fost închisă în timpul citirii sesiunii %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Close anyway?</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Citește ce este pe dispozitiv</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Close anyway?</source>
         <translation>Viteză de citire: %1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Apăsați „Citește ce este pe dispozitiv”</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Close anyway?</source>
     <message>
         <source>Dov Logger</source>
         <translation>Logger DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth este oprit sau indisponibil: nu se aude niciun dispozitiv. Scanarea se reia singură când Bluetooth revine.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Se citesc jurnalele de pe %1. Dacă închideți acum, citirea se oprește: sesiunea care se citește nu va fi citită până la capăt, iar sesiunile aflate încă în coadă nu vor fi citite.
+
+Închideți oricum?</translation>
     </message>
 </context>
 <context>

@@ -607,15 +607,15 @@ Received: %2</source>
         <translation>неизвестный результат</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>Ошибка соединения с загрузчиком на шаге «%1»: %2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>Соединение с загрузчиком потеряно на шаге «%1»</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>Загрузчик не ответил за %1 с на шаге «%2»</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Received: %2</source>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 не находится в загрузчике: у него нет управляющей точки и пакетной характеристики DFU, поэтому принять прошивку он не может.</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>Не удалось подключиться к загрузчику на шаге «%1» (попыток: %2): %3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>Подключение к загрузчику</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>связь потеряна</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>нет связи в течение %1 с</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Received: %2</source>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>Устройство отклонило запрос своих журналов.</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>Связь с устройством прервалась во время отправки настроек: значения не дошли до устройства. После повторного подключения страница покажет то, что хранит устройство.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Expected array.</source>
         <translation>Не удаётся сохранить файл прошивки, загрузите его вручную</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>Файл прошивки повреждён, обновление невозможно</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Expected array.</source>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>Список обновлений отклонён: записей %1, это больше %2.</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>Файл прошивки отклонён: в списке обновлений он указан по адресу %1, а это не адрес HTTPS.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Expected array.</source>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>Для установки прошивки устройство должно быть подключено. Подключитесь к нему и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>Устройство отказалось перезапуститься в загрузчик (код %1).</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>Устройство по-прежнему ждёт в загрузчике. Выберите его в списке и нажмите «Восстановить», чтобы попробовать снова.</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>Теперь устройство ждёт в загрузчике. Чтобы установить в него прошивку, выберите «Восстановить устройство» в меню «Инструменты».</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>Связь с устройством потеряна во время загрузки прошивки; ничего не установлено. Подключитесь к устройству и попробуйте снова.</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Expected array.</source>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>Идёт обновление прошивки %1. Закрытие сейчас прервёт его: устройство останется в загрузчике и не будет работать, пока его снова не обновят через «Восстановить устройство» в меню «Инструменты».
 
 Всё равно закрыть?</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>Сервер обновлений не ответил в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>Сервер обновлений ничего не присылал %1 с.</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>Загрузка с сервера обновлений заняла больше %1 с.</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 — не адрес HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>Сертификат сервера обновлений отклонён: %1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>Сервер обновлений прислал больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>Сервер обновлений прислал больше %1 байт заголовков.</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>Ответ сервера обновлений — не HTTP.</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>Сервер обновлений перенаправил на %1, а это не адрес HTTPS.</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>Сервер обновлений перенаправлял больше %1 раз.</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Ошибка передачи %1 — ответ сервера: %2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>Сервер обновлений закрыл соединение, не прислав ответ целиком.</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</source>
         <translation>Время гонки (мин, сек):</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;ч&apos; mm &apos;м&apos; ss &apos;с&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh 'ч' mm 'м' ss 'с'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</source>
         <translation>Ошибка соединения</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>Не удалось подключиться к устройству. Попробуйте ещё раз.</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>Устройство не предоставляет сведений об устройстве, поэтому его нельзя настроить.</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>У устройства нет службы настроек, поэтому его нельзя настроить.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</source>
         <source>The device refused the password it was sent.</source>
         <translation>Устройство отклонило отправленный пароль.</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>Нет соединения. Попытки переподключения с %1</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</source>
         <translation>Сессия %1 не прошла проверку контрольной суммы: она сохранена, но данные могут быть повреждены.</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>Связь с устройством потеряна во время чтения сессии %1.</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>Устройство не ответило на запрос сессии %1.</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>Связь с устройством потеряна во время чтения сессии %1: получено точек — %2 из %3, они сохранены как неполный журнал.</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Close anyway?</source>
         <translation>Не удалось сохранить сессию %1: %2.</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>все имена для её файла журнала заняты журналами других сессий</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Close anyway?</source>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>Сессия %1 прочитана не полностью: получено точек — %2 из %3.</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>Устройство не дало пригодного ответа на запрос списка сессий.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>Сессия %1 прочитана не полностью: устройство прислало больше %2 байт, которые может содержать сессия; точки до этого места сохранены как неполный лог.</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>Сессия %1 прочитана не полностью: устройство прислало больше %2 байт, которые может содержать сессия.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>Соединение с устройством потеряно во время чтения сессии %1: она будет прочитана снова, когда устройство вернётся (до тех пор %2 полученных точек сохранены как неполный лог).</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>Соединение с устройством потеряно во время чтения сессии %1: она будет прочитана снова, когда устройство вернётся.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>Соединение с устройством закрыто во время чтения сессии %1: %2 полученных точек сохранены как неполный лог.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>Соединение с устройством закрыто во время чтения сессии %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Close anyway?</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>Прочитать, что есть на устройстве</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Close anyway?</source>
         <translation>Скорость чтения лога: %1 кбит/с</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>Нажмите «Прочитать, что есть на устройстве»</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Close anyway?</source>
     <message>
         <source>Dov Logger</source>
         <translation>Логгер DOV</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>Bluetooth выключен или недоступен: устройства не слышны. Поиск возобновится сам, когда Bluetooth снова будет доступен.</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>Идёт чтение журналов %1. Если закрыть сейчас, чтение прервётся: текущая сессия не будет дочитана до конца, а сессии в очереди не будут прочитаны.
+
+Всё равно закрыть?</translation>
     </message>
 </context>
 <context>

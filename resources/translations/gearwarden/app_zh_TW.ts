@@ -607,15 +607,15 @@ Received: %2</source>
         <translation>未知的結果</translation>
     </message>
     <message>
-        <source>Connection to the bootloader failed during &quot;%1&quot;: %2</source>
+        <source>Connection to the bootloader failed during "%1": %2</source>
         <translation>在「%1」期間與開機載入程式的連線失敗：%2</translation>
     </message>
     <message>
-        <source>Connection to the bootloader lost during &quot;%1&quot;</source>
+        <source>Connection to the bootloader lost during "%1"</source>
         <translation>在「%1」期間與開機載入程式的連線中斷</translation>
     </message>
     <message>
-        <source>No answer from the bootloader within %1 s during &quot;%2&quot;</source>
+        <source>No answer from the bootloader within %1 s during "%2"</source>
         <translation>在「%2」期間，開機載入程式於 %1 秒內沒有回應</translation>
     </message>
     <message>
@@ -638,6 +638,22 @@ Received: %2</source>
         <source>%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.</source>
         <translation>%1 不在開機載入程式中：它沒有 DFU 控制點與封包特性，因此無法接收韌體。</translation>
     </message>
+    <message>
+        <source>Connection to the bootloader failed during "%1" (%2 attempts): %3</source>
+        <translation>在「%1」期間連線至開機載入程式失敗（嘗試次數：%2）：%3</translation>
+    </message>
+    <message>
+        <source>Connect to the bootloader</source>
+        <translation>連線至開機載入程式</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>no link within %1 s</source>
+        <translation>%1 秒內未建立連線</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -652,6 +668,10 @@ Received: %2</source>
     <message>
         <source>The device refused the request for its logs.</source>
         <translation>裝置拒絕了讀取其記錄的請求。</translation>
+    </message>
+    <message>
+        <source>The link to the device was lost while the settings were sent: the values did not reach the device. Once it is connected again, the page shows what the device holds.</source>
+        <translation>傳送設定時與裝置的連線中斷：這些數值未送達裝置。重新連線後，頁面會顯示裝置所保存的內容。</translation>
     </message>
 </context>
 <context>
@@ -808,7 +828,7 @@ Expected array.</source>
         <translation>無法儲存韌體檔案，請手動下載</translation>
     </message>
     <message>
-        <source>Firmware file corrupted, can&apos;t update</source>
+        <source>Firmware file corrupted, can't update</source>
         <translation>韌體檔案已損毀，無法更新</translation>
     </message>
     <message>
@@ -822,6 +842,10 @@ Expected array.</source>
     <message>
         <source>Update index refused: %1 entries, more than %2.</source>
         <translation>已拒絕更新清單：共 %1 筆項目，超過 %2 筆。</translation>
+    </message>
+    <message>
+        <source>Firmware file refused: the update index names it at %1, which is not an HTTPS address.</source>
+        <translation>已拒絕韌體檔案：更新索引將其列於 %1，這不是 HTTPS 位址。</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,22 @@ Expected array.</source>
     <message>
         <source>The device must be connected to install firmware. Connect to it and try again.</source>
         <translation>安裝韌體時裝置必須已連線。請連線到裝置後再試一次。</translation>
+    </message>
+    <message>
+        <source>The device refused the restart into its bootloader (code %1).</source>
+        <translation>裝置拒絕重新啟動進入開機載入程式（代碼 %1）。</translation>
+    </message>
+    <message>
+        <source>The device still waits in its bootloader. Choose it in the list and press "Recover" to try again.</source>
+        <translation>裝置仍在開機載入程式中等待。請在清單中選擇它，然後按「復原」再試一次。</translation>
+    </message>
+    <message>
+        <source>The device now waits in its bootloader. To install firmware into it, choose "Recover device" in the "Tools" menu.</source>
+        <translation>裝置現在在開機載入程式中等待。若要為它安裝韌體，請在「工具」選單中選擇「復原裝置」。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while the firmware was downloading; nothing was installed. Connect to the device and try again.</source>
+        <translation>下載韌體期間與裝置的連線中斷；未安裝任何內容。請連線至裝置後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1027,12 +1067,63 @@ Expected array.</source>
 <context>
     <name>FirmwareWindows</name>
     <message>
-        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with &quot;Recover device&quot; in the Tools menu.
+        <source>A firmware update of %1 is running. Closing now stops it: the device stays in its bootloader and does not work until it is updated again with "Recover device" in the Tools menu.
 
 Close anyway?</source>
         <translation>%1 的韌體更新正在進行。現在關閉會中止更新：裝置將停留在開機載入程式中，在透過「工具」選單的「復原裝置」重新更新之前都無法運作。
 
 仍要關閉嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsRequest</name>
+    <message>
+        <source>The update server did not answer within %1 s.</source>
+        <translation>更新伺服器未在 %1 秒內回應。</translation>
+    </message>
+    <message>
+        <source>The update server sent nothing for %1 s.</source>
+        <translation>更新伺服器已 %1 秒未傳送任何資料。</translation>
+    </message>
+    <message>
+        <source>The transfer from the update server took longer than %1 s.</source>
+        <translation>從更新伺服器傳輸的時間超過 %1 秒。</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTPS address.</source>
+        <translation>%1 不是 HTTPS 位址。</translation>
+    </message>
+    <message>
+        <source>The update server's certificate was refused: %1</source>
+        <translation>更新伺服器的憑證遭拒絕：%1</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes.</source>
+        <translation>更新伺服器傳送了超過 %1 位元組。</translation>
+    </message>
+    <message>
+        <source>The update server sent more than %1 bytes of headers.</source>
+        <translation>更新伺服器傳送了超過 %1 位元組的標頭。</translation>
+    </message>
+    <message>
+        <source>The update server's answer is not HTTP.</source>
+        <translation>更新伺服器的回應不是 HTTP。</translation>
+    </message>
+    <message>
+        <source>The update server redirected to %1, which is not an HTTPS address.</source>
+        <translation>更新伺服器重新導向至 %1，這不是 HTTPS 位址。</translation>
+    </message>
+    <message>
+        <source>The update server redirected more than %1 times.</source>
+        <translation>更新伺服器重新導向超過 %1 次。</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>傳輸 %1 時發生錯誤 - 伺服器回覆：%2</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the whole answer arrived.</source>
+        <translation>更新伺服器在完整回應送達前關閉了連線。</translation>
     </message>
 </context>
 <context>
@@ -1062,8 +1153,8 @@ Close anyway?</source>
         <translation>比賽時間（分、秒）：</translation>
     </message>
     <message>
-        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
-        <translation>hh &apos;時&apos; mm &apos;分&apos; ss &apos;秒&apos;</translation>
+        <source>hh 'h' mm 'm' ss 's'</source>
+        <translation>hh '時' mm '分' ss '秒'</translation>
     </message>
     <message>
         <source>Throttle limit (after limit over) (%):</source>
@@ -1109,8 +1200,12 @@ Close anyway?</source>
         <translation>連線錯誤</translation>
     </message>
     <message>
-        <source>Failed to connect to the device. Please try again.</source>
-        <translation>無法連線到裝置。請再試一次。</translation>
+        <source>The device gives no device information, so it cannot be set up.</source>
+        <translation>此裝置未提供裝置資訊，因此無法完成設定。</translation>
+    </message>
+    <message>
+        <source>The device has no settings service, so it cannot be set up.</source>
+        <translation>此裝置沒有設定服務，因此無法完成設定。</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1419,10 @@ Close anyway?</source>
         <source>The device refused the password it was sent.</source>
         <translation>裝置拒絕了傳送的密碼。</translation>
     </message>
+    <message>
+        <source>Not connected. Trying to reconnect since %1</source>
+        <translation>未連線。自 %1 起嘗試重新連線</translation>
+    </message>
 </context>
 <context>
     <name>LimiterTerminal</name>
@@ -1438,16 +1537,8 @@ Close anyway?</source>
         <translation>工作階段 %1 的檢查碼不符：已儲存，但資料可能已損壞。</translation>
     </message>
     <message>
-        <source>The connection to the device was lost while session %1 was being read.</source>
-        <translation>讀取工作階段 %1 時與裝置的連線中斷。</translation>
-    </message>
-    <message>
         <source>The device did not answer the request for session %1.</source>
         <translation>裝置未回應工作階段 %1 的請求。</translation>
-    </message>
-    <message>
-        <source>The connection to the device was lost while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
-        <translation>讀取工作階段 %1 時與裝置的連線中斷：收到 %3 個資料點中的 %2 個，已保存為不完整的記錄。</translation>
     </message>
     <message>
         <source>The device stopped answering while session %1 was being read: %2 of %3 dots arrived and were kept as an incomplete log.</source>
@@ -1462,7 +1553,7 @@ Close anyway?</source>
         <translation>無法儲存工作階段 %1：%2。</translation>
     </message>
     <message>
-        <source>every name for its log file holds another session&apos;s log</source>
+        <source>every name for its log file holds another session's log</source>
         <translation>其記錄檔的每個名稱都已被其他工作階段的記錄使用</translation>
     </message>
     <message>
@@ -1472,6 +1563,34 @@ Close anyway?</source>
     <message>
         <source>Session %1 was not read whole: %2 of %3 dots arrived.</source>
         <translation>工作階段 %1 未完整讀取：收到 %3 個資料點中的 %2 個。</translation>
+    </message>
+    <message>
+        <source>The device gave no usable answer to the request for its sessions.</source>
+        <translation>裝置未對其工作階段的請求給出可用的回應。</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold; the dots up to there were kept as an incomplete log.</source>
+        <translation>工作階段 %1 未完整讀取：裝置傳送的資料超過工作階段可容納的 %2 位元組；在此之前的資料點已保留為不完整的記錄。</translation>
+    </message>
+    <message>
+        <source>Session %1 was not read whole: the device sent more than the %2 bytes the session can hold.</source>
+        <translation>工作階段 %1 未完整讀取：裝置傳送的資料超過工作階段可容納的 %2 位元組。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back (the %2 dots that arrived are kept as an incomplete log until then).</source>
+        <translation>讀取工作階段 %1 時與裝置的連線中斷：裝置恢復後將重新讀取（在此之前，已收到的 %2 個資料點保留為不完整的記錄）。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost while session %1 was being read: it is read again once the device is back.</source>
+        <translation>讀取工作階段 %1 時與裝置的連線中斷：裝置恢復後將重新讀取。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read: the %2 dots that arrived were kept as an incomplete log.</source>
+        <translation>讀取工作階段 %1 時與裝置的連線已關閉：已收到的 %2 個資料點已保留為不完整的記錄。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed while session %1 was being read.</source>
+        <translation>讀取工作階段 %1 時與裝置的連線已關閉。</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1627,7 @@ Close anyway?</source>
         <translation>表單</translation>
     </message>
     <message>
-        <source>Read what&apos;s on the device</source>
+        <source>Read what's on the device</source>
         <translation>讀取裝置上的內容</translation>
     </message>
     <message>
@@ -1556,7 +1675,7 @@ Close anyway?</source>
         <translation>記錄讀取速度：%1 kbit/s</translation>
     </message>
     <message>
-        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <source>Click "Read what's on the device"</source>
         <translation>請按「讀取裝置上的內容」</translation>
     </message>
     <message>
@@ -1641,6 +1760,18 @@ Close anyway?</source>
     <message>
         <source>Dov Logger</source>
         <translation>DOV 記錄器</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off or not available: no devices are heard. Scanning resumes by itself when Bluetooth is back.</source>
+        <translation>藍牙已關閉或無法使用：收不到任何裝置。藍牙恢復後會自動繼續掃描。</translation>
+    </message>
+    <message>
+        <source>Logs of %1 are being read. Closing now stops the read: the session being read is not read to its end, and the sessions still queued are not read.
+
+Close anyway?</source>
+        <translation>正在讀取 %1 的日誌。現在關閉會停止讀取：正在讀取的工作階段不會讀到結尾，佇列中其餘的工作階段也不會被讀取。
+
+仍要關閉嗎？</translation>
     </message>
 </context>
 <context>

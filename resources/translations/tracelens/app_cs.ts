@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Soubor neexistuje.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Toto je složka, ne soubor záznamu.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Soubor není souborem záznamu, nebo je poškozený.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Soubor neobsahuje %1, který má každý soubor záznamu.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>Popis závodu v souboru je prázdný.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Soubor obsahuje víc, než může soubor záznamu: není to záznam.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Soubor je poškozený: část záznamu nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Záznam obsahuje hodnoty druhu, který tento program nezná.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Neznámá chyba.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (nedokončený závod)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Soubor neexistuje.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Soubor není souborem záznamu.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Neznámá chyba.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Otevření záznamu</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Vyberte soubor záznamu</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>Volba %1 není známá. Tracelens otevírá soubor záznamu uvedený na jeho příkazovém řádku.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Das ist ein Ordner, keine Logdatei.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Die Datei ist keine Logdatei oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Die Datei enthält kein %1, das jede Logdatei hat.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>Die Beschreibung des Rennens in der Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Die Datei enthält mehr, als eine Logdatei kann: Sie ist kein Log.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Die Datei ist beschädigt: Ein Teil des Logs kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Das Log enthält Werte einer Art, die dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (Rennen nicht vollständig)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Die Datei ist keine Logdatei.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Unbekannter Fehler.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Log öffnen</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Bitte Logdatei auswählen</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>Die Option %1 ist unbekannt. Tracelens öffnet die Logdatei, die auf seiner Befehlszeile steht.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Esto es una carpeta, no un archivo de registro.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>El archivo no es un archivo de registro o está dañado.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>El archivo no contiene %1, que todo archivo de registro tiene.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>La descripción de la carrera en el archivo está vacía.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>El archivo contiene más de lo que puede un archivo de registro: no es un registro.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>El archivo está dañado: una parte del registro no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>El registro contiene valores de un tipo que este programa no conoce.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (carrera incompleta)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>El archivo no existe.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>El archivo no es un archivo de registro.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Abrir registro</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Seleccione el archivo de registro</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>La opción %1 no es conocida. Tracelens abre el archivo de registro indicado en su línea de órdenes.</translation>
     </message>
 </context>
 <context>

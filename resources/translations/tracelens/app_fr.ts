@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Ceci est un dossier, pas un fichier journal.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Le fichier n'est pas un fichier journal ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Le fichier ne contient pas %1, que tout fichier journal possède.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>La description de la course dans le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Le fichier contient plus qu'un fichier journal ne peut : ce n'est pas un journal.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Le fichier est endommagé : une partie du journal ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Le journal contient des valeurs d'un type que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (course incomplète)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Ce fichier n'est pas un fichier journal.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Erreur inconnue.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Ouvrir le journal</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Veuillez choisir le fichier journal</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>L'option %1 n'est pas connue. Tracelens ouvre le fichier journal nommé sur sa ligne de commande.</translation>
     </message>
 </context>
 <context>

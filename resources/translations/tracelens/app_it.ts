@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Questa è una cartella, non un file di registro.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Il file non è un file di registro oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Il file non contiene %1, presente in ogni file di registro.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>La descrizione della gara nel file è vuota.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Il file contiene più di quanto possa un file di registro: non è un registro.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Il file è danneggiato: una parte del registro non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Il registro contiene valori di un tipo che questo programma non conosce.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (gara non completa)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Il file non esiste.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Il file non è un file di log.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Errore sconosciuto.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Apri log</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Selezionare il file di log</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>L'opzione %1 non è conosciuta. Tracelens apre il file di registro indicato sulla sua riga di comando.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>これはフォルダーで、ログファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>このファイルはログファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>このファイルには、すべてのログファイルにある %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>ファイル内のレースの説明が空です。</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>このファイルにはログファイルが持てる以上の内容があります。ログではありません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>ファイルが破損しています。ログの一部を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>このログには、このプログラムが知らない種類の値が含まれています。</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (レース未完了)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>ファイルが存在しません。</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>このファイルはログファイルではありません。</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>不明なエラーです。</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>ログを開く</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>ログファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>オプション %1 は不明です。Tracelens はコマンドラインで指定されたログファイルを開きます。</translation>
     </message>
 </context>
 <context>

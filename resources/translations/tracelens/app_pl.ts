@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>To jest folder, a nie plik logu.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Plik nie jest plikiem logu lub jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Plik nie zawiera %1, który ma każdy plik logu.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>Opis wyścigu w pliku jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Plik zawiera więcej, niż może plik logu: to nie jest log.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Plik jest uszkodzony: części logu nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Log zawiera wartości rodzaju, którego ten program nie zna.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (wyścig niekompletny)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Plik nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Plik nie jest plikiem dziennika.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Nieznany błąd.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Otwieranie dziennika</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Wybierz plik dziennika</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>Opcja %1 jest nieznana. Tracelens otwiera plik logu podany w jego wierszu poleceń.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Fișierul nu există.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>Acesta este un dosar, nu un fișier jurnal.</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>Fișierul nu este un fișier jurnal sau este deteriorat.</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>Fișierul nu conține %1, pe care îl are orice fișier jurnal.</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>Descrierea cursei din fișier este goală.</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>Fișierul conține mai mult decât poate un fișier jurnal: nu este un jurnal.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>Fișierul este deteriorat: o parte a jurnalului nu poate fi citită.</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>Jurnalul conține valori de un fel pe care acest program nu îl cunoaște.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Eroare necunoscută.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (cursă incompletă)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Fișierul nu există.</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>Fișierul nu este un fișier jurnal.</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Eroare necunoscută.</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>Deschidere jurnal</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>Selectați fișierul jurnal</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>Opțiunea %1 nu este cunoscută. Tracelens deschide fișierul jurnal numit în linia sa de comandă.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@
     </message>
 </context>
 <context>
+    <name>LogFailure</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a log file.</source>
+        <translation>這是資料夾，不是記錄檔。</translation>
+    </message>
+    <message>
+        <source>The file is not a log file, or it is damaged.</source>
+        <translation>此檔案不是記錄檔，或已損壞。</translation>
+    </message>
+    <message>
+        <source>The file holds no %1, which every log file has.</source>
+        <translation>此檔案缺少每個記錄檔都有的 %1。</translation>
+    </message>
+    <message>
+        <source>The description of the race in the file is empty.</source>
+        <translation>檔案中的比賽描述是空的。</translation>
+    </message>
+    <message>
+        <source>The file holds more than a log file can: it is not a log.</source>
+        <translation>此檔案的內容超出記錄檔所能容納的範圍：它不是記錄。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of the log cannot be read.</source>
+        <translation>檔案已損壞：部分記錄無法讀取。</translation>
+    </message>
+    <message>
+        <source>The log holds values of a kind this program does not know.</source>
+        <translation>此記錄含有本程式不認識的數值種類。</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>未知的錯誤。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Browse</source>
@@ -162,18 +201,6 @@
         <translation> (比賽未完成)</translation>
     </message>
     <message>
-        <source>The file does not exist.</source>
-        <translation>檔案不存在。</translation>
-    </message>
-    <message>
-        <source>The file is not a log file.</source>
-        <translation>此檔案不是記錄檔。</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>未知的錯誤。</translation>
-    </message>
-    <message>
         <source>Open log</source>
         <translation>開啟記錄</translation>
     </message>
@@ -186,6 +213,10 @@
     <message>
         <source>Please select log file</source>
         <translation>請選擇記錄檔</translation>
+    </message>
+    <message>
+        <source>The option %1 is not known. Tracelens opens the log file named on its command line.</source>
+        <translation>不認識選項 %1。Tracelens 會開啟命令列上指定的記錄檔。</translation>
     </message>
 </context>
 <context>
