@@ -163,7 +163,8 @@ void DFUUpdater::openLink()
     connect(m_controller, &BleController::errorOccurred, this,
             [this, controller](QLowEnergyController::Error error) { onControllerError(controller, error); });
     connect(m_controller, &BleController::connected, this, &DFUUpdater::onControllerConnected);
-    connect(m_controller, &BleController::disconnected, this, [this, controller] { onControllerDisconnected(controller); });
+    connect(m_controller, &BleController::disconnected, this,
+            [this, controller] { onControllerDisconnected(controller); });
     m_controller->connectToDevice();
 }
 

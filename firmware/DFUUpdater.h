@@ -23,13 +23,12 @@ class BleDeviceDiscovery;
 class BleService;
 class Firmware;
 
-
 // Uploads one firmware package into a device that runs its Secure DFU
 // bootloader. Finds the bootloader by scanning for the device's address
 // plus one, talks to it through a controller of its own and carries the
-// bytes of a DfuEngine, which runs the exchange itself. Once connected, every way the
-// transfer can stop ends in finished() (after updateStatus(10, 100)) or in
-// error(): a refusal, a lost link, a device that is not in its bootloader,
+// bytes of a DfuEngine, which runs the exchange itself. Once connected,
+// every way the transfer can stop ends in finished() (after
+// updateStatus(10, 100)) or in error(): a refusal, a lost link, a device that is not in its bootloader,
 // or no answer within dfu::kResponseTimeout on the clock of the BLE backend.
 // A link to the bootloader that cannot be made (refused, lost or silent
 // before the DFU service is found) is tried again, kConnectAttempts in all;
@@ -69,7 +68,8 @@ public:
     Firmware *firmware() const { return m_firmware.get(); }
     // From connectToDevice until finished() or error().
     bool isRunning() const { return m_phase == Phase::Connecting || m_phase == Phase::Transferring; }
-    // The last transfer ended at a device that runs its application.
+    // The last transfer ended at a device that runs its application (until
+    // reset() or the next transfer).
     bool targetWasNoBootloader() const { return m_phase == Phase::NotInBootloader; }
     // How long to wait for the bootloader's next answer (dfu::kResponseTimeout).
     void setResponseTimeout(std::chrono::milliseconds timeout);

@@ -21,12 +21,19 @@ class TestDfuEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void transfersWholePackage_data();
     void transfersWholePackage();
     void everyHostileAnswerEndsTheTransferOnce_data();
     void everyHostileAnswerEndsTheTransferOnce();
     void lastExecuteLostThenImageShorter();
 };
+
+void TestDfuEngine::initTestCase()
+{
+    // Hundreds of transfers: their step by step trace would drown a failure.
+    QLoggingCategory::setFilterRules(QStringLiteral("firmware.dfu.debug=false"));
+}
 
 void TestDfuEngine::transfersWholePackage_data()
 {
@@ -88,8 +95,8 @@ void TestDfuEngine::everyHostileAnswerEndsTheTransferOnce_data()
     QTest::newRow("cut by one") << Change([](const QByteArray &honest) { return honest.chopped(1); });
     QTest::newRow("another request's answer") << Change([](const QByteArray &honest) {
         QByteArray answer = honest;
-        answer[1] = char(answer.at(1) == char(dfu::DfuOpcode::Execute) ? dfu::DfuOpcode::Select
-                                                                        : dfu::DfuOpcode::Execute);
+        const bool execute = answer.at(1) == char(dfu::DfuOpcode::Execute);
+        answer[1] = char(execute ? dfu::DfuOpcode::Select : dfu::DfuOpcode::Execute);
         return answer;
     });
     QTest::newRow("refused") << Change([](const QByteArray &honest) {
@@ -127,6 +134,7 @@ void TestDfuEngine::everyHostileAnswerEndsTheTransferOnce()
     const QByteArray init = bytes(45, 5);
     const QByteArray image = bytes(5000, 7);
     Rig honest;
+    honest.payload = 128;
     honest.engine.setPackage(init, image);
     honest.engine.linkReady();
     honest.run();
@@ -134,6 +142,7 @@ void TestDfuEngine::everyHostileAnswerEndsTheTransferOnce()
 
     for (int position = 1; position <= honest.notifications; ++position) {
         Rig rig;
+        rig.payload = 128;
         rig.hostile = [&](int n, const QByteArray &answer) { return n == position ? change(answer) : answer; };
         rig.engine.setPackage(init, image);
         rig.engine.beginTransfer();
