@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 
-#include <utility>
-
 using namespace dfu;
 
 namespace {
