@@ -12,22 +12,9 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 
-#include <utility>
-
 using namespace dfu;
 
 namespace {
-
-// A byte of a notification as the error texts show it: signed decimal.
-int signedByte(const QByteArray &value, int index)
-{
-    return int(qint8(value.at(index)));
-}
-
-bool isDataState(StateM state)
-{
-    return state >= StateCreateMain && state <= StateExecuteMain;
-}
 
 template<typename Enum>
 const char *enumName(Enum value)
@@ -50,7 +37,7 @@ DFUUpdater::DFUUpdater(BleBackend *backend, QObject *parent)
     m_retryPause.setSingleShot(true);
     m_retryPause.setInterval(kConnectRetryPauseMs);
     connect(&m_retryPause, &BleTimer::timeout, this, [this] {
-        if (m_running)
+        if (m_phase == Phase::Connecting)
             openLink();
     });
 }
@@ -103,40 +90,14 @@ void DFUUpdater::setResponseTimeout(std::chrono::milliseconds timeout)
     m_responseTimer.setInterval(int(timeout.count()));
 }
 
-QString DFUUpdater::resultText(uint8_t result)
-{
-    static const struct
-    {
-        uint8_t code;
-        const char *name;
-    } kResults[] = {
-        {ResultInvalidOpcode, QT_TRANSLATE_NOOP("DFUUpdater", "invalid opcode")},
-        {ResultSuccess, QT_TRANSLATE_NOOP("DFUUpdater", "success")},
-        {ResultOpcodeNotSupported, QT_TRANSLATE_NOOP("DFUUpdater", "opcode not supported")},
-        {ResultInvalidParameter, QT_TRANSLATE_NOOP("DFUUpdater", "invalid parameter")},
-        {ResultInsufficientResources, QT_TRANSLATE_NOOP("DFUUpdater", "insufficient resources")},
-        {ResultInvalidObject, QT_TRANSLATE_NOOP("DFUUpdater", "invalid object")},
-        {ResultUnsupportedType, QT_TRANSLATE_NOOP("DFUUpdater", "unsupported type")},
-        {ResultOperationNotPermitted, QT_TRANSLATE_NOOP("DFUUpdater", "operation not permitted")},
-        {ResultOperationFailed, QT_TRANSLATE_NOOP("DFUUpdater", "operation failed")},
-        {ResultExtendedError, QT_TRANSLATE_NOOP("DFUUpdater", "extended error")},
-    };
-    QString name = tr("unknown result");
-    for (const auto &known : kResults) {
-        if (known.code == result)
-            name = tr(known.name);
-    }
-    return QStringLiteral("%1 (%2)").arg(result).arg(name);
-}
-
 void DFUUpdater::startUpdate(const QString &address)
 {
     m_targetAddress = bootloaderAddress(address);
-    m_searching = true;
-    m_bootloaderFound = false;
-    m_offset = 0;
+    if (!isRunning())
+        m_phase = Phase::Searching;
     qCDebug(lcDfu) << "looking for the bootloader at" << m_targetAddress;
 
+    dropDiscovery();
     m_discovery.reset(backend()->createDeviceDiscovery());
     connect(m_discovery.get(), &BleDeviceDiscovery::deviceDiscovered, this, &DFUUpdater::onDeviceDiscovered);
     connect(m_discovery.get(), &BleDeviceDiscovery::finished, this, &DFUUpdater::onDeviceDiscoveryFinished);
@@ -147,9 +108,8 @@ void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
 {
     m_target = info;
     m_connectAttempt = 0;
-    m_running = true;
-    m_restarted = false;
-    m_resumeExecute = false;
+    m_phase = Phase::Connecting;
+    m_engine.beginTransfer();
     m_retryPause.stop();
     openLink();
 }
@@ -171,15 +131,22 @@ void DFUUpdater::dropController()
     }
 }
 
+void DFUUpdater::dropDiscovery()
+{
+    // The scan may be the one whose signal runs now.
+    if (m_discovery) {
+        m_discovery->disconnect(this);
+        m_discovery->stop();
+        m_discovery.release()->deleteLater();
+    }
+}
+
 void DFUUpdater::openLink()
 {
     dropController();
     m_controlPoint = BleCharacteristic();
     m_packet = BleCharacteristic();
-    m_prnSet = false;
-    m_linkReady = false;
-    m_noBootloader = false;
-    m_dataObjectSize = kDataObjectSize;
+    m_phase = Phase::Connecting;
     ++m_connectAttempt;
     qCDebug(lcDfu) << "connecting to" << m_target.address().toString() << "attempt" << m_connectAttempt;
     // The time-out runs on the clock of the backend that carries the link.
@@ -190,15 +157,18 @@ void DFUUpdater::openLink()
     m_controller = backend()->createCentral(m_target, this);
     connect(m_controller, &BleController::serviceDiscovered, this, &DFUUpdater::onServiceDiscovered);
     connect(m_controller, &BleController::discoveryFinished, this, &DFUUpdater::onServiceDiscoveryFinished);
-    connect(m_controller, &BleController::errorOccurred, this, &DFUUpdater::onControllerError);
+    BleController *controller = m_controller;
+    connect(m_controller, &BleController::errorOccurred, this,
+            [this, controller](QLowEnergyController::Error error) { onControllerError(controller, error); });
     connect(m_controller, &BleController::connected, this, &DFUUpdater::onControllerConnected);
-    connect(m_controller, &BleController::disconnected, this, &DFUUpdater::onControllerDisconnected);
+    connect(m_controller, &BleController::disconnected, this,
+            [this, controller] { onControllerDisconnected(controller); });
     m_controller->connectToDevice();
 }
 
 void DFUUpdater::connectionFailed(const QString &reason)
 {
-    if (!m_running)
+    if (!isRunning())
         return;
     qCWarning(lcDfu).noquote() << "connection attempt" << m_connectAttempt << "to the bootloader failed:" << reason;
     if (m_connectAttempt < kConnectAttempts) {
@@ -216,17 +186,15 @@ void DFUUpdater::connectionFailed(const QString &reason)
 
 QString DFUUpdater::stepText() const
 {
-    return m_linkReady ? stateText(m_state) : tr("Connect to the bootloader");
+    return m_phase == Phase::Transferring ? stateText(m_engine.state()) : tr("Connect to the bootloader");
 }
 
 void DFUUpdater::reset()
 {
-    m_searching = false;
-    m_finished = false;
-    m_offset = 0;
+    dropDiscovery();
+    m_phase = Phase::Idle;
     m_targetAddress.clear();
-    m_state = StateSelectInit;
-    m_running = false;
+    m_engine.reset();
     m_responseTimer.stop();
     m_retryPause.stop();
 }
@@ -235,15 +203,16 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 {
     // The package of a running transfer is what the bootloader checks each
     // object against: another one now would wreck the transfer.
-    if (m_running) {
+    if (isRunning()) {
         qCWarning(lcDfu) << "a package handed over during a transfer is refused";
         delete firmware;
         return;
     }
     m_firmware.reset(firmware);
-    m_finished = false;
-    m_init.setData(firmware ? firmware->initData() : QByteArray());
-    m_image.setData(firmware ? firmware->imageData() : QByteArray());
+    if (firmware)
+        m_engine.setPackage(firmware->initData(), firmware->imageData());
+    else
+        m_engine.setPackage(QByteArray(), QByteArray());
 }
 
 // --- finding and connecting -------------------------------------------------
@@ -252,12 +221,10 @@ void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
 {
     // A report of the bootloader while its transfer runs (or waits to try
     // the link again) starts nothing new.
-    if (!m_searching || m_running)
+    if (!m_discovery || isRunning())
         return;
-    if (info.address().toString() == m_targetAddress) {
-        m_bootloaderFound = true;
+    if (info.address().toString() == m_targetAddress)
         connectToDevice(info);
-    }
 }
 
 void DFUUpdater::onDeviceDiscoveryFinished()
@@ -265,9 +232,10 @@ void DFUUpdater::onDeviceDiscoveryFinished()
     qCDebug(lcDfu) << "Device Discovery Finished";
     // A scan that ends without the bootloader would otherwise leave the
     // update waiting for ever.
-    if (!m_searching || m_bootloaderFound)
+    if (m_phase != Phase::Searching)
         return;
-    m_searching = false;
+    m_phase = Phase::Idle;
+    dropDiscovery();
     const QString message = tr("The bootloader %1 was not found").arg(m_targetAddress);
     qCWarning(lcDfu).noquote() << message;
     emit error(message);
@@ -297,26 +265,30 @@ void DFUUpdater::onServiceDiscoveryFinished()
         m_service->deleteLater();
     }
     m_service = service;
-    connect(m_service, &BleService::stateChanged, this, &DFUUpdater::onDFUServiceStateChanged);
+    connect(m_service, &BleService::stateChanged, this,
+            [this, service](QLowEnergyService::ServiceState newState) { onDFUServiceStateChanged(service, newState); });
     connect(m_service, &BleService::characteristicChanged, this, &DFUUpdater::onCharacteristicChanged);
     connect(m_service, &BleService::characteristicRead, this, &DFUUpdater::onCharacteristicRead);
     connect(m_service, &BleService::characteristicWritten, this, &DFUUpdater::onCharacteristicWritten);
     // A request or packet the link cannot carry (a value beyond the link's
     // MTU, a refused write) would leave the transfer waiting for an answer
     // that never comes.
-    connect(m_service, &BleService::errorOccurred, this, [this](QLowEnergyService::ServiceError serviceError) {
-        qCWarning(lcDfu) << "DFU service error" << enumName(serviceError);
-        if (serviceError == QLowEnergyService::CharacteristicWriteError
-            || serviceError == QLowEnergyService::DescriptorWriteError)
-            fail(tr("Writing to the bootloader failed: %1").arg(QLatin1String(enumName(serviceError))));
-    });
+    connect(m_service, &BleService::errorOccurred, this, &DFUUpdater::onServiceError);
     m_service->discoverDetails();
 }
 
-void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newState)
+void DFUUpdater::onServiceError(QLowEnergyService::ServiceError serviceError)
+{
+    qCWarning(lcDfu) << "DFU service error" << enumName(serviceError);
+    if (serviceError == QLowEnergyService::CharacteristicWriteError
+        || serviceError == QLowEnergyService::DescriptorWriteError)
+        fail(tr("Writing to the bootloader failed: %1").arg(QLatin1String(enumName(serviceError))));
+}
+
+void DFUUpdater::onDFUServiceStateChanged(BleService *service, QLowEnergyService::ServiceState newState)
 {
     qCDebug(lcDfu) << "DFU Service state changed" << enumName(newState);
-    if (newState != QLowEnergyService::RemoteServiceDiscovered || sender() != m_service)
+    if (newState != QLowEnergyService::RemoteServiceDiscovered || service != m_service || !isRunning())
         return;
     qCDebug(lcDfu) << "DFU service discovered";
 
@@ -332,49 +304,47 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
         failNotInBootloader();
         return;
     }
-    m_linkReady = true;
+    m_phase = Phase::Transferring;
 
     const BleDescriptor notify = m_controlPoint.clientCharacteristicConfiguration();
     if (!notify.isValid())
         qCWarning(lcDfu) << "Settings failed to get notify descriptor for DFU_SECURE_CONTROL_POINT";
     m_service->writeDescriptor(notify, QByteArray::fromHex("0100"));
 
-    selectObject(CommandObject);
+    m_engine.linkReady();
 }
 
 void DFUUpdater::failNotInBootloader()
 {
     const QString device = m_controller->remoteAddress().toString();
-    m_noBootloader = true;
     fail(tr("%1 is not in its bootloader: it offers no DFU control point and packet, so it cannot take firmware.")
-             .arg(device));
+             .arg(device),
+         Phase::NotInBootloader);
     // The link to a running device is of no use to anyone.
     m_controller->disconnect(this);
     m_controller->disconnectFromDevice();
 }
 
-void DFUUpdater::onControllerError(QLowEnergyController::Error error)
+void DFUUpdater::onControllerError(BleController *controller, QLowEnergyController::Error error)
 {
     qCWarning(lcDfu) << "Cannot connect to remote device." << enumName(error);
-    auto *controller = qobject_cast<BleController *>(sender());
-    if (controller)
-        qCWarning(lcDfu).noquote() << controller->errorString();
-    if (!controller || controller != m_controller)
+    qCWarning(lcDfu).noquote() << controller->errorString();
+    if (controller != m_controller)
         return;
     // A link that could not be made is tried again; one that was lost ends
     // the transfer: nothing will answer on it.
-    if (!m_linkReady)
+    if (m_phase != Phase::Transferring)
         connectionFailed(controller->errorString());
     else
         fail(tr("Connection to the bootloader failed during \"%1\": %2").arg(stepText(), controller->errorString()));
 }
 
-void DFUUpdater::onControllerDisconnected()
+void DFUUpdater::onControllerDisconnected(BleController *controller)
 {
     qCDebug(lcDfu) << "LowEnergy controller disconnected";
-    if (sender() != m_controller)
+    if (controller != m_controller)
         return;
-    if (!m_linkReady)
+    if (m_phase != Phase::Transferring)
         connectionFailed(tr("the link was lost"));
     else
         fail(tr("Connection to the bootloader lost during \"%1\"").arg(stepText()));
@@ -383,7 +353,7 @@ void DFUUpdater::onControllerDisconnected()
 void DFUUpdater::onResponseTimeout()
 {
     const QString seconds = QString::number(double(m_responseTimer.interval()) / 1000.0);
-    if (!m_linkReady)
+    if (m_phase != Phase::Transferring)
         connectionFailed(tr("no link within %1 s").arg(seconds));
     else
         fail(tr("No answer from the bootloader within %1 s during \"%2\"").arg(seconds, stepText()));
@@ -403,34 +373,11 @@ QString DFUUpdater::characteristicName(const BleCharacteristic &characteristic) 
 void DFUUpdater::onCharacteristicChanged(const BleCharacteristic &characteristic, const QByteArray &value)
 {
     qCDebug(lcDfu).noquote() << "Characteristic changed" << characteristicName(characteristic) << hexBytes(value)
-                             << "current state" << int(m_state);
-    if (!characteristic.isValid() || characteristic != m_controlPoint || !m_running)
+                             << "current state" << int(m_engine.state());
+    if (!characteristic.isValid() || characteristic != m_controlPoint || !isRunning())
         return;
     m_responseTimer.start();
-
-    switch (m_state) {
-    case StateSelectInit:
-    case StateSelectMain:
-        onSelectResponse(value);
-        break;
-    case StateCreateInit:
-    case StateCreateMain:
-        onCreateResponse(value);
-        break;
-    case StateSetPrn:
-        onSetPrnResponse(value);
-        break;
-    case StateUploadInit:
-    case StateCheckInit:
-    case StateUploadMain:
-    case StateCheckMain:
-        onChecksumResponse(value);
-        break;
-    case StateExecuteInit:
-    case StateExecuteMain:
-        onExecuteResponse(value);
-        break;
-    }
+    m_engine.onResponse(value);
 }
 
 void DFUUpdater::onCharacteristicRead(const BleCharacteristic &characteristic, const QByteArray &value)
@@ -445,246 +392,35 @@ void DFUUpdater::onCharacteristicWritten(const BleCharacteristic &characteristic
     qCDebug(lcDfu).noquote() << "Characteristic written" << characteristicName(characteristic) << hexBytes(value);
 }
 
-bool DFUUpdater::hasLength(const QByteArray &value, int needed, const char *request)
+void DFUUpdater::fail(const QString &message, Phase end)
 {
-    if (value.size() >= needed)
-        return true;
-    fail(tr("Response to %1 too short: %2 bytes instead of %3 (%4)")
-             .arg(QLatin1String(request))
-             .arg(value.size())
-             .arg(needed)
-             .arg(hexBytes(value)));
-    return false;
-}
-
-void DFUUpdater::fail(const QString &message)
-{
-    if (!m_running) {
+    if (!isRunning()) {
         qCDebug(lcDfu).noquote() << "after the transfer ended:" << message;
         return;
     }
     qCWarning(lcDfu).noquote() << message;
-    m_running = false;
+    m_phase = end;
+    m_engine.stop();
     m_responseTimer.stop();
     emit error(message);
 }
 
-void DFUUpdater::onSelectResponse(const QByteArray &value)
+void DFUUpdater::transferFailed(const QString &message)
 {
-    if (value.size() < int(sizeof(s_DfuSelectResponse))) {
-        fail(tr("Select response incorrect size: %1 instead of 15").arg(value.size()));
-        return;
-    }
-    if (value.at(1) != char(DfuOpcode::Select) || value.at(2) != char(ResultSuccess)) {
-        fail(tr("Select response incorrect header: %1 %2 instead of 6 1")
-                 .arg(signedByte(value, 1))
-                 .arg(signedByte(value, 2)));
-        return;
-    }
-    const auto response = fromBytes<s_DfuSelectResponse>(value);
-    const uint32_t maximumSize = qFromLittleEndian(response.maximumSize);
-    const uint32_t offset = qFromLittleEndian(response.offset);
-    const uint32_t crc = qFromLittleEndian(response.crc32);
-
-    const bool command = m_state == StateSelectInit;
-    PrefixCrc &local = command ? m_init : m_image;
-    const auto length = uint32_t(local.data().size());
-    // An offset beyond the local object cannot match it.
-    const bool crcMatches = offset <= length && local.of(offset) == crc;
-
-    if (command) {
-        // Creating the command object makes the bootloader discard all it
-        // received, the image included.
-        if (!crcMatches || offset == 0 || maximumSize < kCommandObjectSizeNeeded) {
-            qCDebug(lcDfu) << "crc or size is incorrect,  recreating object";
-            m_offset = 0;
-            createObject(CommandObject);
-            return;
-        }
-        qCDebug(lcDfu) << "crc32 is correct";
-        if (offset == length) {
-            qCDebug(lcDfu) << "Init uploaded successfully";
-            executeObject(CommandObject);
-        } else {
-            qCDebug(lcDfu) << "Resuming sending Init packet...";
-            sendData(CommandObject, offset);
-        }
-        return;
-    }
-
-    if (maximumSize == 0) {
-        fail(tr("Select response reports a maximum object size of 0"));
-        return;
-    }
-    m_dataObjectSize = qMin(maximumSize, kDataObjectSize);
-    if (offset == 0) {
-        // Nothing received: a bootloader takes packets only into an object
-        // that was created.
-        qCDebug(lcDfu) << "crc or size is incorrect,  recreating object";
-        m_offset = 0;
-        createObject(DataObject);
-        return;
-    }
-    if (!crcMatches) {
-        // The kept image is not this package's. Where the bootloader's own
-        // objects begin is not known here, so start over: a new command
-        // object discards the image on the bootloader's side.
-        if (m_restarted) {
-            fail(tr("CRC32 is incorrect\n Expected: %1\nReceived: %2")
-                     .arg(QString::number(local.of(qMin(offset, length)), 16), QString::number(crc, 16)));
-            return;
-        }
-        qCDebug(lcDfu) << "crc or size is incorrect,  recreating object";
-        m_restarted = true;
-        m_offset = 0;
-        createObject(CommandObject);
-        return;
-    }
-
-    qCDebug(lcDfu) << "crc32 is correct";
-    m_offset = offset;
-    if (offset == length) {
-        qCDebug(lcDfu) << "Firmware uploaded successfully";
-        m_finished = true;
-        executeObject(DataObject);
-        return;
-    }
-    qCDebug(lcDfu) << "Resuming sending Firmware packet...";
-    if (offset % m_dataObjectSize == 0) {
-        // The object that ends here may not have been executed yet.
-        m_resumeExecute = true;
-        executeObject(DataObject);
-        return;
-    }
-    sendData(DataObject, offset);
+    fail(message);
 }
 
-void DFUUpdater::onCreateResponse(const QByteArray &value)
+void DFUUpdater::transferFinished()
 {
-    if (!hasLength(value, int(sizeof(s_DfuResponseHeader)), "Create"))
-        return;
-    if (value.at(1) != char(DfuOpcode::Create) || value.at(2) != char(ResultSuccess)) {
-        fail(tr("Create response incorrect header: %1 %2 instead of 1 1")
-                 .arg(signedByte(value, 1))
-                 .arg(signedByte(value, 2)));
-        return;
-    }
-    qCDebug(lcDfu) << "Object created";
-    if (m_state == StateCreateInit)
-        sendData(CommandObject, 0);
-    else
-        sendData(DataObject, m_offset);
+    m_phase = Phase::Ended;
+    m_responseTimer.stop();
+    emit updateStatus(m_engine.state(), 100);
+    emit finished();
 }
 
-void DFUUpdater::onSetPrnResponse(const QByteArray &value)
+void DFUUpdater::stepChanged(StateM state, uint32_t progress)
 {
-    if (!hasLength(value, 2, "Set PRN"))
-        return;
-    if (value.at(1) != char(DfuOpcode::SetPrn)) {
-        fail(tr("Unexpected response for Set PRN command: %1").arg(signedByte(value, 1)));
-        return;
-    }
-    // Without receipts the transfer would wait for ever.
-    if (!hasLength(value, int(sizeof(s_DfuResponseHeader)), "Set PRN"))
-        return;
-    if (value.at(2) != char(ResultSuccess)) {
-        fail(tr("Set PRN refused by the bootloader: %1").arg(resultText(uint8_t(value.at(2)))));
-        return;
-    }
-    m_prnSet = true;
-    sendData(m_pendingType, m_pendingOffset);
-}
-
-void DFUUpdater::onChecksumResponse(const QByteArray &value)
-{
-    if (!hasLength(value, 2, "Calculate checksum"))
-        return;
-    if (value.at(1) != char(DfuOpcode::CalculateChecksum)) {
-        fail(tr("Unexpected data in upload state: %1").arg(hexBytes(value)));
-        return;
-    }
-    // A receipt due for a packet that the bootloader refused.
-    if (value.size() >= int(sizeof(s_DfuResponseHeader)) && value.at(2) != char(ResultSuccess)) {
-        fail(tr("Packet refused by the bootloader: %1").arg(resultText(uint8_t(value.at(2)))));
-        return;
-    }
-    if (!hasLength(value, int(sizeof(s_DfuChecksumResponse)), "Calculate checksum"))
-        return;
-    const auto response = fromBytes<s_DfuChecksumResponse>(value);
-    const uint32_t offset = qFromLittleEndian(response.offset);
-    const uint32_t crc = qFromLittleEndian(response.crc32);
-
-    const bool init = m_state == StateUploadInit || m_state == StateCheckInit;
-    PrefixCrc &local = init ? m_init : m_image;
-    const auto length = uint32_t(local.data().size());
-    const uint32_t localCrc = offset <= length ? local.of(offset) : local.of(length);
-    if (offset > length || localCrc != crc) {
-        fail(tr("CRC32 is incorrect\n Expected: %1\nReceived: %2")
-                 .arg(QString::number(localCrc, 16), QString::number(crc, 16)));
-        return;
-    }
-
-    if (init) {
-        if (offset == length) {
-            qCDebug(lcDfu) << "Init was succesfully uploaded. Now Executing";
-            executeObject(CommandObject);
-        } else {
-            qCDebug(lcDfu) << "upload in progress, CRC is correct so far";
-        }
-        return;
-    }
-
-    if (offset == length) {
-        qCDebug(lcDfu) << "Firmware was succesfully uploaded. Now Executing";
-        m_finished = true;
-        executeObject(DataObject);
-        return;
-    }
-    m_offset = offset;
-    if (offset % m_dataObjectSize != 0) {
-        qCDebug(lcDfu) << "upload in progress, CRC is correct so far";
-        sendData(DataObject, offset);
-    } else {
-        qCDebug(lcDfu) << "Object chunk uploaded. Executing";
-        executeObject(DataObject);
-    }
-}
-
-void DFUUpdater::onExecuteResponse(const QByteArray &value)
-{
-    if (!hasLength(value, 2, "Execute"))
-        return;
-    if (value.at(1) != char(DfuOpcode::Execute)) {
-        fail(tr("Unexpected response for execute state: %1").arg(signedByte(value, 1)));
-        return;
-    }
-    if (!hasLength(value, int(sizeof(s_DfuResponseHeader)), "Execute"))
-        return;
-    const bool resumed = std::exchange(m_resumeExecute, false);
-    if (resumed && value.at(2) == char(ResultOperationNotPermitted) && !m_finished) {
-        // The object ending at the offset was executed and the next one
-        // created before the link was lost: create it anew.
-        createObject(DataObject);
-        return;
-    }
-    if (value.at(2) != char(ResultSuccess)) {
-        fail(tr("Execute response incorrect result: %1 instead of 1").arg(signedByte(value, 2)));
-        return;
-    }
-
-    if (m_state == StateExecuteInit) {
-        selectObject(DataObject);
-    } else if (m_finished) {
-        qCDebug(lcDfu) << "Update finished successufly";
-        qCDebug(lcDfu) << "I hope..";
-        m_running = false;
-        m_responseTimer.stop();
-        emit updateStatus(m_state, 100);
-        m_offset = 0;
-        emit finished();
-    } else {
-        createObject(DataObject);
-    }
+    emit updateStatus(state, progress);
 }
 
 // --- requests -----------------------------------------------------------------
@@ -711,79 +447,4 @@ int DFUUpdater::linkPayload() const
     // above what BLE allows cannot be true.
     const int mtu = qBound(BleController::kDefaultMtu, m_controller ? m_controller->mtu() : 0, kMaxAttMtu);
     return mtu - kAttWriteHeader;
-}
-
-uint32_t DFUUpdater::progressOf(uint32_t offset) const
-{
-    const qsizetype length = m_image.data().size();
-    if (length == 0)
-        return 0;
-    return uint32_t(float(offset) / float(length) * 100.0f);
-}
-
-void DFUUpdater::selectObject(ObjectType type)
-{
-    setState(type == CommandObject ? StateSelectInit : StateSelectMain);
-    writeControlPoint(selectRequest(type));
-}
-
-void DFUUpdater::createObject(ObjectType type)
-{
-    uint32_t size = 0;
-    if (type == CommandObject) {
-        setState(StateCreateInit);
-        size = uint32_t(m_init.data().size());
-    } else {
-        setState(StateCreateMain);
-        const auto length = uint32_t(m_image.data().size());
-        size = qMin(length - qMin(m_offset, length), m_dataObjectSize);
-        qCDebug(lcDfu) << "Creating new object chunk" << size << m_offset;
-    }
-    writeControlPoint(createRequest(type, size));
-}
-
-void DFUUpdater::executeObject(ObjectType type)
-{
-    setState(type == CommandObject ? StateExecuteInit : StateExecuteMain);
-    writeControlPoint(executeRequest());
-}
-
-void DFUUpdater::setState(StateM state)
-{
-    emit updateStatus(state, isDataState(state) ? progressOf(m_offset) : 0);
-    m_state = state;
-}
-
-void DFUUpdater::sendData(ObjectType type, uint32_t offset)
-{
-    // Receipts are a setting of the link: a new link starts without them.
-    if (!m_prnSet) {
-        m_pendingType = type;
-        m_pendingOffset = offset;
-        setState(StateSetPrn);
-        writeControlPoint(setPrnRequest());
-        return;
-    }
-
-    qCDebug(lcDfu).noquote() << QStringLiteral("transferring data. Start at: ") + QString::number(offset, 16);
-    const QByteArray &data = (type == CommandObject ? m_init : m_image).data();
-    if (type == CommandObject) {
-        setState(StateUploadInit);
-        qCDebug(lcDfu).noquote() << "load init current firmware file"
-                                 << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
-        // The rest of the init packet in writes as long as the link carries;
-        // the bootloader appends them to the one command object.
-        const qsizetype chunk = linkPayload();
-        for (qsizetype at = offset; at < data.size(); at += chunk)
-            writePacket(data.mid(at, chunk));
-    } else {
-        setState(StateUploadMain);
-        qCDebug(lcDfu).noquote() << "load main current firmware file"
-                                 << QStringLiteral("%1@%2").arg(data.size()).arg(offset);
-        // A packet fits one write of the link and never runs past the end
-        // of its data object.
-        const uint32_t objectEnd = (offset / m_dataObjectSize + 1) * m_dataObjectSize;
-        const uint32_t packet = qMin(kPacketSize, uint32_t(linkPayload()));
-        writePacket(data.mid(offset, qMin(packet, objectEnd - offset)));
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "BleHandles.h"
 #include "BleTimer.h"
+#include "DfuEngine.h"
 #include "DfuProtocol.h"
 
 #include <QBluetoothDeviceInfo>
@@ -22,31 +23,12 @@ class BleDeviceDiscovery;
 class BleService;
 class Firmware;
 
-// The step of a DFU transfer that updateStatus reports.
-enum StateM : int32_t {
-    StateSelectInit = 0,
-    StateCreateInit = 1,
-    StateSetPrn = 2,
-    StateUploadInit = 3,
-    StateCheckInit = 4,
-    StateExecuteInit = 5,
-    StateSelectMain = 6,
-    StateCreateMain = 7,
-    StateUploadMain = 8,
-    StateCheckMain = 9,
-    StateExecuteMain = 10,
-};
-Q_DECLARE_METATYPE(StateM)
-
 // Uploads one firmware package into a device that runs its Secure DFU
-// bootloader: the init packet as one command object, then the image in data
-// objects of 4096 bytes (fewer when the bootloader takes less) sent as
-// packets of 128 bytes, fewer when one write of the link carries less (an
-// MTU below 131), every packet confirmed by the bootloader's CRC-32. Finds
-// the bootloader by scanning for the device's address plus one and talks to
-// it through a controller of its own. Once connected, every way the
-// transfer can stop ends in finished() (after updateStatus(10, 100)) or in
-// error(): a refusal, a lost link, a device that is not in its bootloader,
+// bootloader. Finds the bootloader by scanning for the device's address
+// plus one, talks to it through a controller of its own and carries the
+// bytes of a DfuEngine, which runs the exchange itself. Once connected,
+// every way the transfer can stop ends in finished() (after
+// updateStatus(10, 100)) or in error(): a refusal, a lost link, a device that is not in its bootloader,
 // or no answer within dfu::kResponseTimeout on the clock of the BLE backend.
 // A link to the bootloader that cannot be made (refused, lost or silent
 // before the DFU service is found) is tried again, kConnectAttempts in all;
@@ -54,7 +36,7 @@ Q_DECLARE_METATYPE(StateM)
 // updateStatus(10, 100) alone does not mean done: resuming a transfer whose
 // image the bootloader already holds reports it when the last Execute is
 // asked for, before the bootloader has taken the image.
-class DFUUpdater : public QObject
+class DFUUpdater : public QObject, private DfuEngine::Transport
 {
     Q_OBJECT
 
@@ -85,9 +67,10 @@ public:
     void setFirmware(Firmware *firmware);
     Firmware *firmware() const { return m_firmware.get(); }
     // From connectToDevice until finished() or error().
-    bool isRunning() const { return m_running; }
-    // The last transfer ended at a device that runs its application.
-    bool targetWasNoBootloader() const { return m_noBootloader; }
+    bool isRunning() const { return m_phase == Phase::Connecting || m_phase == Phase::Transferring; }
+    // The last transfer ended at a device that runs its application (until
+    // reset() or the next transfer).
+    bool targetWasNoBootloader() const { return m_phase == Phase::NotInBootloader; }
     // How long to wait for the bootloader's next answer (dfu::kResponseTimeout).
     void setResponseTimeout(std::chrono::milliseconds timeout);
 
@@ -105,36 +88,45 @@ signals:
 public slots:
     void onServiceDiscovered(const QBluetoothUuid &newService);
     void onServiceDiscoveryFinished();
-    void onControllerError(QLowEnergyController::Error error);
-    void onControllerDisconnected();
     void onControllerConnected();
     void onDeviceDiscovered(const QBluetoothDeviceInfo &info);
     void onDeviceDiscoveryFinished();
-    void onDFUServiceStateChanged(QLowEnergyService::ServiceState newState);
     void onCharacteristicChanged(const BleCharacteristic &characteristic, const QByteArray &value);
     void onCharacteristicRead(const BleCharacteristic &characteristic, const QByteArray &value);
     void onCharacteristicWritten(const BleCharacteristic &characteristic, const QByteArray &value);
 
 private:
-    void onSelectResponse(const QByteArray &value);
-    void onCreateResponse(const QByteArray &value);
-    void onSetPrnResponse(const QByteArray &value);
-    void onChecksumResponse(const QByteArray &value);
-    void onExecuteResponse(const QByteArray &value);
-
-    void selectObject(dfu::ObjectType type);
-    void createObject(dfu::ObjectType type);
-    void executeObject(dfu::ObjectType type);
-    void setState(StateM state);
-    void sendData(dfu::ObjectType type, uint32_t offset);
+    // Where the update stands. Connecting covers every attempt at the link
+    // and the pauses between them; Transferring starts once the link
+    // reached the DFU service.
+    enum class Phase {
+        Idle,
+        Searching,
+        Connecting,
+        Transferring,
+        Ended,
+        // Ended at a device that runs its application.
+        NotInBootloader,
+    };
 
     BleBackend *backend() const;
-    void writeControlPoint(const QByteArray &request);
-    void writePacket(const QByteArray &packet);
-    // False (with the error emitted) when value holds fewer than needed bytes.
-    bool hasLength(const QByteArray &value, int needed, const char *request);
+    // DfuEngine::Transport
+    void writeControlPoint(const QByteArray &request) override;
+    void writePacket(const QByteArray &packet) override;
+    // Bytes of one write the link carries.
+    int linkPayload() const override;
+    void stepChanged(StateM state, uint32_t progress) override;
+    void transferFailed(const QString &message) override;
+    void transferFinished() override;
+
+    // Signals of one controller or service: those of an earlier attempt
+    // are ignored.
+    void onControllerError(BleController *controller, QLowEnergyController::Error error);
+    void onControllerDisconnected(BleController *controller);
+    void onDFUServiceStateChanged(BleService *service, QLowEnergyService::ServiceState newState);
+    void onServiceError(QLowEnergyService::ServiceError serviceError);
     // Ends the transfer with an error (once: later events are only logged).
-    void fail(const QString &message);
+    void fail(const QString &message, Phase end = Phase::Ended);
     // The device has no DFU control point and packet: it runs its
     // application, not its bootloader.
     void failNotInBootloader();
@@ -144,54 +136,26 @@ private:
     // An attempt at the link failed: the next one, or the end.
     void connectionFailed(const QString &reason);
     void dropController();
+    void dropDiscovery();
     // The step the transfer is in, as failure texts name it.
     QString stepText() const;
-    // A result code with its name, as error texts show it.
-    static QString resultText(uint8_t result);
-    uint32_t progressOf(uint32_t offset) const;
-    // Bytes of one write the link carries.
-    int linkPayload() const;
     QString characteristicName(const BleCharacteristic &characteristic) const;
 
     BleBackend *m_givenBackend = nullptr;
+    Phase m_phase = Phase::Idle;
     BleCharacteristic m_controlPoint;
     BleCharacteristic m_packet;
-    bool m_bootloaderFound = false;
     QString m_targetAddress;
-    StateM m_state = StateSelectInit;
+    // The scan of startUpdate: a report of the bootloader while no transfer
+    // runs starts one.
     std::unique_ptr<BleDeviceDiscovery> m_discovery;
     BleController *m_controller = nullptr;
     BleService *m_service = nullptr;
     std::unique_ptr<Firmware> m_firmware;
-    bool m_searching = false;
-    bool m_finished = false;
-    uint32_t m_offset = 0;
-
-    // A transfer runs from connectToDevice to its success or first error.
-    bool m_running = false;
-    // Set PRN is answered on this link; before that no packet goes out.
-    bool m_prnSet = false;
-    dfu::ObjectType m_pendingType = dfu::CommandObject;
-    uint32_t m_pendingOffset = 0;
-    // The data object size in use: kDataObjectSize or the smaller maximum
-    // of the bootloader.
-    uint32_t m_dataObjectSize = dfu::kDataObjectSize;
-    // The command object was created again because the kept image did not
-    // match the package; a second mismatch ends the transfer.
-    bool m_restarted = false;
-    // The Execute sent for an object that ends where a resumed image stands;
-    // a bootloader that already executed it may have created the next one.
-    bool m_resumeExecute = false;
+    DfuEngine m_engine{*this};
     BleTimer m_responseTimer;
     BleTimer m_retryPause;
-    // The bootloader of connectToDevice, the attempts at a link to it, and
-    // whether the link of this attempt reached the DFU service.
+    // The bootloader of connectToDevice and the attempts at a link to it.
     QBluetoothDeviceInfo m_target;
     int m_connectAttempt = 0;
-    bool m_linkReady = false;
-    bool m_noBootloader = false;
-
-    // The package's two blobs with the CRC of what the device confirmed.
-    dfu::PrefixCrc m_init;
-    dfu::PrefixCrc m_image;
 };

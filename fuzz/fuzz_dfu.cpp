@@ -1,46 +1,53 @@
-// Control point responses of a DFU bootloader, changed in flight: the
-// updater runs a whole transfer against the simulated bootloader while the
-// input replaces, cuts or passes each response. Whatever it gets, the
-// updater must end with an error or a finished transfer, never crash.
+// Control point answers of a DFU bootloader, changed in flight: the DFU
+// engine runs a whole transfer against a bootloader made of bytes while the
+// input replaces, cuts or passes each answer. Whatever it gets, the engine
+// must end the transfer once (an error or a finish) and ask for nothing
+// after its end, never crash.
 
 #include "FuzzSupport.h"
 
-#include "DfuProtocol.h"
-#include "DfuSimFixture.h"
+#include "DfuEngineRig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::startApplication();
-    auto input = std::make_shared<fuzz::Reader>(data, size);
-    const QBluetoothUuid controlPoint = dfu::controlPointUuid();
+    fuzz::Reader input(data, size);
 
-    DfuSimFixture sim;
-    sim.bootloader->addFaultFilter([input, controlPoint](SimAttEvent &event) {
-        if (event.kind != SimAttEvent::Notification || event.characteristic != controlPoint || input->atEnd())
-            return SimFault::Pass;
-        const std::uint8_t how = input->byte();
+    dfutest::Rig rig;
+    // Image objects of 256 bytes: the image below takes two.
+    rig.bootloader.maximumSize = 256;
+    rig.hostile = [&input](int, const QByteArray &honest) {
+        QByteArray answer = honest;
+        if (input.atEnd())
+            return answer;
+        const std::uint8_t how = input.byte();
         switch (how & 3) {
         case 0: // as the bootloader sent it
             break;
-        case 1: // another response
-            event.value = input->piece();
+        case 1: // another answer
+            answer = input.piece();
             break;
         case 2: // cut short
-            event.value.truncate(how >> 2);
+            answer.truncate(how >> 2);
             break;
         case 3: // one byte changed
-            if (!event.value.isEmpty())
-                event.value[(how >> 2) % event.value.size()] = char(input->byte());
+            if (!answer.isEmpty())
+                answer[(how >> 2) % answer.size()] = char(input.byte());
             break;
         }
-        return SimFault::Pass;
-    });
+        return answer;
+    };
+    QByteArray init(40, '\0');
     QByteArray image(300, '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = char(i * 7);
-    if (!sim.usePackage(image))
+    for (int i = 0; i < init.size(); ++i)
+        init[i] = char(i * 3 + 1);
+    rig.engine.setPackage(init, image);
+    rig.engine.beginTransfer();
+    rig.engine.linkReady();
+    rig.run();
+    if (rig.finishes + rig.failures.size() > 1 || rig.writesAfterEnd > 0)
         std::abort();
-    sim.updater.connectToDevice(sim.bootloaderInfo());
-    (void)sim.waitForEnd(3000);
     return 0;
 }
