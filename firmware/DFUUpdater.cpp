@@ -231,19 +231,18 @@ void DFUUpdater::reset()
     m_retryPause.stop();
 }
 
-void DFUUpdater::setFirmware(Firmware *firmware)
+void DFUUpdater::setFirmware(std::unique_ptr<Firmware> firmware)
 {
     // The package of a running transfer is what the bootloader checks each
     // object against: another one now would wreck the transfer.
     if (m_running) {
         qCWarning(lcDfu) << "a package handed over during a transfer is refused";
-        delete firmware;
         return;
     }
-    m_firmware.reset(firmware);
+    m_firmware = std::move(firmware);
     m_finished = false;
-    m_init.setData(firmware ? firmware->initData() : QByteArray());
-    m_image.setData(firmware ? firmware->imageData() : QByteArray());
+    m_init.setData(m_firmware ? m_firmware->initData() : QByteArray());
+    m_image.setData(m_firmware ? m_firmware->imageData() : QByteArray());
 }
 
 // --- finding and connecting -------------------------------------------------
