@@ -199,18 +199,17 @@ void DFUUpdater::reset()
     m_retryPause.stop();
 }
 
-void DFUUpdater::setFirmware(Firmware *firmware)
+void DFUUpdater::setFirmware(std::unique_ptr<Firmware> firmware)
 {
     // The package of a running transfer is what the bootloader checks each
     // object against: another one now would wreck the transfer.
     if (isRunning()) {
         qCWarning(lcDfu) << "a package handed over during a transfer is refused";
-        delete firmware;
         return;
     }
-    m_firmware.reset(firmware);
-    if (firmware)
-        m_engine.setPackage(firmware->initData(), firmware->imageData());
+    m_firmware = std::move(firmware);
+    if (m_firmware)
+        m_engine.setPackage(m_firmware->initData(), m_firmware->imageData());
     else
         m_engine.setPackage(QByteArray(), QByteArray());
 }

@@ -62,9 +62,9 @@ public:
     // Connects to a bootloader directly and uploads the package to it.
     void connectToDevice(const QBluetoothDeviceInfo &info);
     void reset();
-    // Takes ownership of the package. While a transfer runs, a package is
-    // refused (and deleted): the transfer keeps its own.
-    void setFirmware(Firmware *firmware);
+    // Takes the package. While a transfer runs, a package is refused (and
+    // dropped): the transfer keeps its own.
+    void setFirmware(std::unique_ptr<Firmware> firmware);
     Firmware *firmware() const { return m_firmware.get(); }
     // From connectToDevice until finished() or error().
     bool isRunning() const { return m_phase == Phase::Connecting || m_phase == Phase::Transferring; }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,22 @@ QString tooLarge(const QString &name, quint64 size, const char *what, qint64 lim
 
 Firmware::Firmware(const QString &path)
 {
-    m_status = load(path);
+    finishLoading(load(path), path);
+}
+
+Firmware::Firmware(const QByteArray &package, const QString &name)
+{
+    finishLoading(load(package, name), name);
+}
+
+void Firmware::finishLoading(FirmwareLoadStatus status, const QString &name)
+{
+    m_status = status;
     if (m_status != FirmwareLoaded) {
         m_initData.clear();
         m_imageData.clear();
     }
-    qCDebug(lcFwPackage).noquote() << path << statusText();
+    qCDebug(lcFwPackage).noquote() << name << statusText();
 }
 
 FirmwareLoadStatus Firmware::load(const QString &path)
@@ -64,9 +75,25 @@ FirmwareLoadStatus Firmware::load(const QString &path)
         m_message = tooLarge(file.fileName(), quint64(file.size()), "firmware package", kMaxPackageSize);
         return FirmwareZipError;
     }
+    return load([&path](Zippy::ZipArchive &archive) { archive.Open(QFile::encodeName(path).toStdString()); });
+}
 
+FirmwareLoadStatus Firmware::load(const QByteArray &package, const QString &name)
+{
+    if (package.size() > kMaxPackageSize) {
+        m_message = tooLarge(name, quint64(package.size()), "firmware package", kMaxPackageSize);
+        return FirmwareZipError;
+    }
+    return load([&package](Zippy::ZipArchive &archive) {
+        archive.OpenFromMemory(std::vector<char>(package.begin(), package.end()));
+    });
+}
+
+FirmwareLoadStatus Firmware::load(const std::function<void(Zippy::ZipArchive &)> &open)
+{
     try {
-        Zippy::ZipArchive archive(QFile::encodeName(path).toStdString());
+        Zippy::ZipArchive archive;
+        open(archive);
         if (!archive.IsOpen())
             return FirmwareArchiveNotOpen;
         // An entry is refused on the size the archive states for it, before

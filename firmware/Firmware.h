@@ -5,6 +5,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+
+namespace Zippy {
+class ZipArchive;
+}
 
 // Outcome of loading a firmware package.
 enum FirmwareLoadStatus : int32_t {
@@ -41,6 +46,9 @@ public:
     static constexpr qint64 kMaxPackageSize = 4 << 20;
 
     explicit Firmware(const QString &path);
+    // The package whose bytes are in memory (a download); name only tells
+    // it in the log and in a refusal of its size.
+    Firmware(const QByteArray &package, const QString &name);
     Firmware(const Firmware &) = delete;
     Firmware &operator=(const Firmware &) = delete;
 
@@ -55,7 +63,11 @@ public:
     int32_t isApplication() const { return m_application; }
 
 private:
+    void finishLoading(FirmwareLoadStatus status, const QString &name);
     FirmwareLoadStatus load(const QString &path);
+    FirmwareLoadStatus load(const QByteArray &package, const QString &name);
+    // Reads the package from the archive that open opens.
+    FirmwareLoadStatus load(const std::function<void(Zippy::ZipArchive &)> &open);
 
     QByteArray m_initData;
     QByteArray m_imageData;
@@ -63,5 +75,3 @@ private:
     FirmwareLoadStatus m_status = FirmwareNotLoaded;
     int32_t m_application = 0;
 };
-
-Q_DECLARE_METATYPE(Firmware *)

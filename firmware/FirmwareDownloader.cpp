@@ -4,13 +4,10 @@
 #include "FirmwareLogging.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <optional>
 #include <utility>
@@ -40,6 +37,29 @@ std::optional<FirmwareType> parseType(const QString &text)
 
 } // namespace
 
+FirmwareDownload::FirmwareDownload(const FirmwareInfo &info) : m_info(info) {}
+
+FirmwareDownload::~FirmwareDownload() = default;
+
+std::unique_ptr<Firmware> FirmwareDownload::takeFirmware()
+{
+    return std::move(m_firmware);
+}
+
+void FirmwareDownload::finishLoaded(std::unique_ptr<Firmware> firmware)
+{
+    m_firmware = std::move(firmware);
+    m_finished = true;
+    emit loaded();
+}
+
+void FirmwareDownload::finishFailed(const QString &message)
+{
+    m_errorString = message;
+    m_finished = true;
+    emit failed(message);
+}
+
 QUrl FirmwareDownloader::indexUrl()
 {
     QString server = qEnvironmentVariable(kUpdateServerVariable).trimmed();
@@ -48,10 +68,7 @@ QUrl FirmwareDownloader::indexUrl()
     return QUrl(QStringLiteral("https://%1/upd-fw.json").arg(server));
 }
 
-FirmwareDownloader::FirmwareDownloader(QObject *parent) : QObject(parent)
-{
-    qRegisterMetaType<Firmware *>();
-}
+FirmwareDownloader::FirmwareDownloader(QObject *parent) : QObject(parent) {}
 
 FirmwareDownloader::~FirmwareDownloader() = default;
 
@@ -73,18 +90,20 @@ void FirmwareDownloader::refresh()
     request->start();
 }
 
-void FirmwareDownloader::download(const FirmwareInfo &info, QObject *requester)
+std::unique_ptr<FirmwareDownload> FirmwareDownloader::download(const FirmwareInfo &info)
 {
     m_currentDownload = info;
+    std::unique_ptr<FirmwareDownload> download(new FirmwareDownload(info));
     const QUrl url(info.url, QUrl::TolerantMode);
     auto *request = new HttpsRequest(url, Firmware::kMaxPackageSize, m_packageDeadlines, this);
-    m_downloads.insert(request, PendingDownload{info, requester, requester != nullptr});
+    m_downloads.insert(request, PendingDownload{info, download.get()});
     connect(request, &HttpsRequest::finished, this, [this, request] { onDownloadFinished(request); });
     // A package at any other address (http, file, no scheme) is never
     // opened: the request refuses it and finishes from the event loop.
     if (!HttpsRequest::isHttps(url))
         qCWarning(lcFwDownload).noquote() << "package refused:" << info.url << "is not an HTTPS address";
     request->start();
+    return download;
 }
 
 void FirmwareDownloader::fail(const QString &text)
@@ -105,7 +124,8 @@ void FirmwareDownloader::failDownload(HttpsRequest *request, const QString &text
 {
     const PendingDownload pending = m_downloads.take(request);
     fail(text);
-    emit downloadFailed(text, pending.requester);
+    if (pending.download)
+        pending.download->finishFailed(text);
 }
 
 void FirmwareDownloader::onIndexFinished(HttpsRequest *request)
@@ -236,37 +256,20 @@ void FirmwareDownloader::onDownloadFinished(HttpsRequest *request)
         return;
     }
 
-    // The package lives in the cache only until it is loaded.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QTemporaryFile file(folder + QStringLiteral("/firmware-XXXXXX.zip"));
-    const QString cannotSave = tr("Cannot save firmware file, please download it manually");
-    if (!QDir().mkpath(folder) || !file.open()) {
-        failDownload(request, cannotSave);
-        return;
-    }
-    qCDebug(lcFwDownload) << "saved at" << file.fileName();
-
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha1) != pending.info.hash) {
         failDownload(request, tr("Firmware file corrupted, can't update"));
         return;
     }
-    if (file.write(body) != body.size() || !file.flush()) {
-        failDownload(request, cannotSave);
-        return;
-    }
-    file.close();
 
-    auto *firmware = new Firmware(file.fileName());
+    auto firmware = std::make_unique<Firmware>(body, pending.info.url);
     if (!firmware->isLoaded()) {
         failDownload(request, firmware->statusText());
-        delete firmware;
         return;
     }
     m_downloads.remove(request);
-    if (pending.hasRequester && !pending.requester) {
+    if (!pending.download) {
         qCDebug(lcFwDownload) << "the window that asked for" << pending.info.name << "is gone; package dropped";
-        delete firmware;
         return;
     }
-    emit downloadFinished(firmware, pending.requester);
+    pending.download->finishLoaded(std::move(firmware));
 }

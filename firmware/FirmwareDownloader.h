@@ -11,14 +11,53 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class Firmware;
 class QJsonArray;
 
+// One package download, as FirmwareDownloader::download hands it out. It
+// ends once: in loaded(), with its package to take, or in failed(), with
+// its error. Whoever holds it alone gets its package; a download that is
+// deleted before its end drops its package when it arrives.
+class FirmwareDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~FirmwareDownload() override;
+
+    const FirmwareInfo &info() const { return m_info; }
+    bool isFinished() const { return m_finished; }
+    // Empty unless the download failed.
+    QString errorString() const { return m_errorString; }
+    // The loaded package until it is taken; nullptr before loaded(), after
+    // failed() and once taken.
+    const Firmware *firmware() const { return m_firmware.get(); }
+    std::unique_ptr<Firmware> takeFirmware();
+
+signals:
+    void loaded();
+    void failed(const QString &message);
+
+private:
+    friend class FirmwareDownloader;
+    explicit FirmwareDownload(const FirmwareInfo &info);
+    void finishLoaded(std::unique_ptr<Firmware> firmware);
+    void finishFailed(const QString &message);
+
+    FirmwareInfo m_info;
+    std::unique_ptr<Firmware> m_firmware;
+    QString m_errorString;
+    bool m_finished = false;
+};
+
 // Fetches the update index "/upd-fw.json" from the update server over HTTPS,
 // keeps its entries, and downloads, verifies and loads a chosen package.
-// One downloader serves every device tab: each download carries its entry
-// and the object that asked for it, so downloads of two tabs neither mix
-// their packages nor check one against the other's hash. Every transfer
+// One downloader serves every device tab: each download is an object of its
+// own that carries its entry and ends with its own package, so downloads of
+// two tabs neither mix their packages nor check one against the other's
+// hash. A package is read from the bytes that arrived. Every transfer
 // has deadlines and size bounds (HttpsRequest); packages come only from
 // HTTPS addresses.
 class FirmwareDownloader : public QObject
@@ -68,10 +107,9 @@ public:
     void refresh();
     // Reads body as the update server's answer to the index request.
     void readIndex(const QByteArray &body);
-    // Downloads the entry's package. The package of a download with a
-    // requester is that requester's alone (see downloadFinished); when the
-    // requester is gone by then, the package is dropped.
-    void download(const FirmwareInfo &info, QObject *requester = nullptr);
+    // Downloads the entry's package; the download ends with it or with the
+    // reason why not (a failure is also signalled by error()).
+    std::unique_ptr<FirmwareDownload> download(const FirmwareInfo &info);
 
     QString errorString() const { return m_errorString; }
     QList<FirmwareInfo> firmwareList() const { return m_firmwareList; }
@@ -83,12 +121,6 @@ signals:
     void refreshFinished();
     // The index request failed (also signalled by error()).
     void refreshFailed();
-    // A loaded package. It belongs to requester when the download named one
-    // (a receiver takes it only when it is the requester), otherwise to the
-    // receiver.
-    void downloadFinished(Firmware *firmware, QObject *requester);
-    // A download failed (also signalled by error()).
-    void downloadFailed(const QString &message, QObject *requester);
 
 private:
     void onIndexFinished(HttpsRequest *request);
@@ -98,12 +130,11 @@ private:
     void failDownload(HttpsRequest *request, const QString &text);
     void parseIndex(const QJsonArray &array);
 
-    // What a package download was asked for.
+    // What a package download was asked for, and the download it ends.
     struct PendingDownload
     {
         FirmwareInfo info;
-        QPointer<QObject> requester;
-        bool hasRequester = false;
+        QPointer<FirmwareDownload> download;
     };
 
     QString m_errorString;

@@ -67,13 +67,7 @@ void FirmwareInstaller::setDevice(std::shared_ptr<LimiterDevice> device)
 
 void FirmwareInstaller::setDownloader(FirmwareDownloader *downloader)
 {
-    if (m_downloader)
-        m_downloader->disconnect(this);
     m_downloader = downloader;
-    if (!downloader)
-        return;
-    connect(downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareInstaller::onDownloadFinished);
-    connect(downloader, &FirmwareDownloader::downloadFailed, this, &FirmwareInstaller::onDownloadFailed);
 }
 
 QString FirmwareInstaller::deviceProblem() const
@@ -110,9 +104,9 @@ void FirmwareInstaller::setStep(Step step)
     qCDebug(lcFwInstall) << "step" << step;
     if (m_step == Step::Idle)
         m_downloaderFailed = false;
-    // A download left behind is dropped when its package arrives.
-    if (m_step == Step::Downloading && m_ticket)
-        m_ticket->deleteLater();
+    // A download left behind is dropped with its package.
+    if (m_step == Step::Downloading)
+        dropDownload();
     m_step = step;
     if (step == Step::Idle) {
         m_deadline.stop();
@@ -164,15 +158,25 @@ bool FirmwareInstaller::installEntry(const FirmwareInfo &entry)
     }
     m_bootloaderInstalled = false;
     qCInfo(lcFwInstall) << "downloading" << entry.name << entry.firmwareVersion.toString();
-    download(entry);
+    startDownload(entry);
     return true;
 }
 
-void FirmwareInstaller::download(const FirmwareInfo &entry)
+void FirmwareInstaller::startDownload(const FirmwareInfo &entry)
 {
     setStep(Step::Downloading);
-    m_ticket = new QObject(this);
-    m_downloader->download(entry, m_ticket);
+    m_download = m_downloader->download(entry);
+    connect(m_download.get(), &FirmwareDownload::loaded, this, &FirmwareInstaller::onDownloadLoaded);
+    connect(m_download.get(), &FirmwareDownload::failed, this, &FirmwareInstaller::onDownloadFailed);
+}
+
+void FirmwareInstaller::dropDownload()
+{
+    if (!m_download)
+        return;
+    // It may be the one that signals right now: it goes once that is over.
+    m_download->disconnect(this);
+    m_download.release()->deleteLater();
 }
 
 bool FirmwareInstaller::installMainAfterBootloader(const FirmwareInfo &entry)
@@ -185,50 +189,43 @@ bool FirmwareInstaller::installMainAfterBootloader(const FirmwareInfo &entry)
     m_awaitReturn = true;
     qCInfo(lcFwInstall) << "downloading the main firmware" << entry.firmwareVersion.toString()
                         << "after the bootloader";
-    download(entry);
+    startDownload(entry);
     return true;
 }
 
-bool FirmwareInstaller::installPackage(Firmware *package)
+bool FirmwareInstaller::installPackage(std::unique_ptr<Firmware> package)
 {
-    if (refuseWhileRunning("a package")) {
-        delete package;
+    if (refuseWhileRunning("a package"))
         return false;
-    }
     m_awaitReturn = false;
     if (const QString problem = deviceProblem(); !problem.isEmpty()) {
-        delete package;
         fail(problem);
         return false;
     }
     m_bootloaderInstalled = false;
-    startOnDevice(package);
+    startOnDevice(std::move(package));
     return true;
 }
 
-void FirmwareInstaller::onDownloadFinished(Firmware *firmware, QObject *requester)
+void FirmwareInstaller::onDownloadLoaded()
 {
-    if (!requester || requester->parent() != this)
+    if (m_step != Step::Downloading || !m_download)
         return;
-    if (m_step != Step::Downloading || requester != m_ticket) {
-        delete firmware;
-        return;
-    }
     qCDebug(lcFwInstall) << "download finished";
-    startOnDevice(firmware);
+    startOnDevice(m_download->takeFirmware());
 }
 
-void FirmwareInstaller::onDownloadFailed(const QString &message, QObject *requester)
+void FirmwareInstaller::onDownloadFailed(const QString &message)
 {
-    if (!requester || requester != m_ticket || m_step != Step::Downloading)
+    if (m_step != Step::Downloading)
         return;
     m_downloaderFailed = true;
     fail(message);
 }
 
-void FirmwareInstaller::startOnDevice(Firmware *package)
+void FirmwareInstaller::startOnDevice(std::unique_ptr<Firmware> package)
 {
-    m_updater.setFirmware(package);
+    m_updater.setFirmware(std::move(package));
     m_bootloader = QBluetoothDeviceInfo();
     if (m_deviceReady) {
         sendRestart();
@@ -303,13 +300,11 @@ void FirmwareInstaller::onDeviceSetUp()
 
 // --- into a device stuck in its bootloader ---------------------------------
 
-bool FirmwareInstaller::choosePackage(Firmware *package)
+bool FirmwareInstaller::choosePackage(std::unique_ptr<Firmware> package)
 {
-    if (refuseWhileRunning("a package")) {
-        delete package;
+    if (refuseWhileRunning("a package"))
         return false;
-    }
-    m_updater.setFirmware(package);
+    m_updater.setFirmware(std::move(package));
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class BleBackend;
 class Firmware;
+class FirmwareDownload;
 class FirmwareDownloader;
 class LimiterDevice;
 
@@ -77,16 +78,16 @@ public:
     // installPackage. False (with failed() when the device is the reason)
     // when it cannot start.
     bool installEntry(const FirmwareInfo &entry);
-    // Installs a loaded package, owned from now on (deleted when refused).
-    bool installPackage(Firmware *package);
+    // Installs a loaded package (dropped when refused).
+    bool installPackage(std::unique_ptr<Firmware> package);
     // The main firmware after a bootloader image this installer installed:
     // waits for the device to come back (connecting it again) instead of
     // asking for a connected device.
     bool installMainAfterBootloader(const FirmwareInfo &entry);
 
-    // Recovery: the package to upload (owned from now on; refused and
-    // deleted while an installation runs), then the bootloader to upload to.
-    bool choosePackage(Firmware *package);
+    // Recovery: the package to upload (refused and dropped while an
+    // installation runs), then the bootloader to upload to.
+    bool choosePackage(std::unique_ptr<Firmware> package);
     bool recover(const QBluetoothDeviceInfo &bootloader);
 
     Step step() const { return m_step; }
@@ -97,6 +98,8 @@ public:
     bool holdsDevice() const { return m_step == Step::RestartingDevice || m_step == Step::Transferring; }
     // The package of the running or last installation, or the chosen one.
     const Firmware *package() const;
+    // The download of the running installation, or nullptr.
+    const FirmwareDownload *download() const { return m_download.get(); }
     // The last state the DFU client reported, and its progress; state -1
     // before the first report.
     int state() const { return m_state; }
@@ -125,14 +128,16 @@ private:
     void startTimer(BleTimer &timer, int milliseconds);
     // Ends the installation with failed().
     void fail(const QString &message);
-    void startOnDevice(Firmware *package);
-    void download(const FirmwareInfo &entry);
+    void startOnDevice(std::unique_ptr<Firmware> package);
+    void startDownload(const FirmwareInfo &entry);
+    // Lets go of the running download: its end, still to come, is nobody's.
+    void dropDownload();
     void sendRestart();
     void waitForDevice();
     void reconnect();
 
-    void onDownloadFinished(Firmware *firmware, QObject *requester);
-    void onDownloadFailed(const QString &message, QObject *requester);
+    void onDownloadLoaded();
+    void onDownloadFailed(const QString &message);
     void onDeviceStatus(int status);
     void onDeviceSetUp();
     void onDfuModeEntered();
@@ -153,9 +158,9 @@ private:
     // Waiting for the device's return is allowed for this installation.
     bool m_awaitReturn = false;
     bool m_downloaderFailed = false;
-    // The requester of the running download: a package of an earlier,
-    // abandoned download is not this installation's.
-    QPointer<QObject> m_ticket;
+    // The download of this installation alone: one abandoned before is
+    // dropped with its package.
+    std::unique_ptr<FirmwareDownload> m_download;
     QBluetoothDeviceInfo m_bootloader;
     int m_state = -1;
     uint32_t m_progress = 0;

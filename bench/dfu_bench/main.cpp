@@ -64,13 +64,12 @@ Result upload(const QString &package, SimClock::Mode mode, double latencyMs)
 
     Result result;
     DFUUpdater updater(&backend);
-    auto *firmware = new Firmware(package);
+    auto firmware = std::make_unique<Firmware>(package);
     if (!firmware->isLoaded()) {
         result.error = firmware->statusText();
-        delete firmware;
         return result;
     }
-    updater.setFirmware(firmware);
+    updater.setFirmware(std::move(firmware));
 
     QEventLoop loop;
     QElapsedTimer timer;

@@ -105,15 +105,14 @@ Result upload(BleBackend &inner, const QString &package, const std::function<QLi
 {
     Result result;
     WatchedBackend backend(inner);
-    auto *firmware = new Firmware(package);
+    auto firmware = std::make_unique<Firmware>(package);
     if (!firmware->isLoaded()) {
         result.error = firmware->statusText();
-        delete firmware;
         return result;
     }
     const qsizetype initSize = firmware->initData().size();
     DFUUpdater updater(&backend);
-    updater.setFirmware(firmware);
+    updater.setFirmware(std::move(firmware));
 
     QEventLoop loop;
     QElapsedTimer total;

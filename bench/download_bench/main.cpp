@@ -185,12 +185,14 @@ int runDownload(qint64 bytes)
     FirmwareDownloader downloader;
     bool done = false;
     QString outcome;
-    QObject::connect(&downloader, &FirmwareDownloader::downloadFinished, &downloader, [&](Firmware *firmware) {
-        outcome = QStringLiteral("loaded");
-        delete firmware;
-        done = true;
+    std::unique_ptr<FirmwareDownload> download;
+    return measure(downloader, outcome, done, [&] {
+        download = downloader.download(info);
+        QObject::connect(download.get(), &FirmwareDownload::loaded, &downloader, [&] {
+            outcome = QStringLiteral("loaded");
+            done = true;
+        });
     });
-    return measure(downloader, outcome, done, [&] { downloader.download(info); });
 }
 
 } // namespace

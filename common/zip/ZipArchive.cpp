@@ -96,6 +96,24 @@ zip_t *openReader(const std::string &path, int flags = 0)
     return archive;
 }
 
+// Opens an archive held in memory for reading only; the bytes must stay
+// where they are until the archive is discarded.
+zip_t *openBufferReader(const std::vector<char> &bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source)
+        throwRuntime(&error);
+    zip_t *archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (!archive) {
+        zip_source_free(source);
+        throwRuntime(&error);
+    }
+    zip_error_fini(&error);
+    return archive;
+}
+
 bool isDirectoryName(const std::string &name)
 {
     return !name.empty() && name.back() == '/';
@@ -302,6 +320,8 @@ void ZipArchive::Close()
     m_byName.clear();
     m_directoryNameBytes = 0;
     m_path.clear();
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
     m_open = false;
 }
 
@@ -318,14 +338,34 @@ void ZipArchive::Open(const std::string &path)
     m_zip = openReader(path);
     m_path = path;
     m_open = true;
+    std::error_code ec;
+    readEntryList(std::filesystem::file_size(path, ec) == 0 && !ec);
+}
+
+void ZipArchive::OpenFromMemory(std::vector<char> bytes)
+{
+    Close();
+    // libzip takes no bytes for an empty archive; they are none.
+    if (bytes.empty())
+        throwRuntime(ZIP_ER_NOZIP);
+    m_buffer = std::move(bytes);
+    try {
+        m_zip = openBufferReader(m_buffer);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    m_open = true;
+    readEntryList(false);
+}
+
+void ZipArchive::readEntryList(bool emptyFile)
+{
     try {
         const zip_int64_t count = zip_get_num_entries(m_zip, 0);
         // libzip takes a file of no bytes for an empty archive; it is none.
-        if (count == 0) {
-            std::error_code ec;
-            if (std::filesystem::file_size(path, ec) == 0 && !ec)
-                throwRuntime(ZIP_ER_NOZIP);
-        }
+        if (count == 0 && emptyFile)
+            throwRuntime(ZIP_ER_NOZIP);
         for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(std::max<zip_int64_t>(count, 0)); ++i) {
             zip_stat_t st;
             zip_stat_init(&st);

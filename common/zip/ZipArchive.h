@@ -129,6 +129,9 @@ public:
     // says why when a name is longer than 511 bytes, two entries share a
     // name, or its names hold more folder levels than any real archive.
     void Open(const std::string &path);
+    // Opens the archive held in bytes read-only, as Open does a file; the
+    // archive keeps the bytes until it is closed and has no path.
+    void OpenFromMemory(std::vector<char> bytes);
     // Starts a new, empty archive that belongs to path. Nothing is written
     // until Save: a file already at path stays as it is until Save replaces it.
     void Create(const std::string &path);
@@ -183,12 +186,18 @@ private:
     void addParentDirectories(std::string name);
     void requireOpen(const char *operation) const;
     void readEntryData(Impl::ZipEntry &entry);
+    // Reads the list of entries of the archive just opened; emptyFile: its
+    // file holds no bytes (no archive at all). On failure the archive is
+    // closed and the failure thrown.
+    void readEntryList(bool emptyFile);
     void writeArchive(const std::string &tempPath);
     void closeReader();
 
     zip *m_zip = nullptr;
     std::string m_path;
     bool m_open = false;
+    // The bytes of an archive opened from memory, which libzip reads in place.
+    std::vector<char> m_buffer;
     std::vector<Impl::ZipEntry> m_entries;
     // Position of the entry of each name.
     std::unordered_map<std::string, std::size_t> m_byName;

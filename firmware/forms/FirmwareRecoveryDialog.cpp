@@ -119,11 +119,11 @@ void FirmwareRecoveryDialog::selectFirmware()
 {
     if (m_installer.isRunning())
         return;
-    Firmware *firmware = firmwarewindows::choosePackage(this);
+    std::unique_ptr<Firmware> firmware = firmwarewindows::choosePackage(this);
     if (!firmware)
         return;
     m_packagePath = QSettings().value(QStringLiteral("firmware_file")).toString();
-    m_installer.choosePackage(firmware);
+    m_installer.choosePackage(std::move(firmware));
     showState();
     showChoices();
 }

@@ -235,8 +235,8 @@ void FirmwareUpdateWidget::installFromLocalFile()
         errorMessage(problem);
         return;
     }
-    if (Firmware *firmware = firmwarewindows::choosePackage(this))
-        m_installer.installPackage(firmware);
+    if (std::unique_ptr<Firmware> firmware = firmwarewindows::choosePackage(this))
+        m_installer.installPackage(std::move(firmware));
 }
 
 void FirmwareUpdateWidget::errorMessage(const QString &message)

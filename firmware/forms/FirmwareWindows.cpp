@@ -15,7 +15,7 @@
 
 namespace firmwarewindows {
 
-Firmware *choosePackage(QWidget *parent)
+std::unique_ptr<Firmware> choosePackage(QWidget *parent)
 {
     QSettings settings;
     const QString path = QFileDialog::getOpenFileName(
@@ -23,7 +23,7 @@ Firmware *choosePackage(QWidget *parent)
         settings.value(QStringLiteral("firmware_file")).toString(), QStringLiteral("*.zip"));
     if (path.isEmpty())
         return nullptr;
-    auto *firmware = new Firmware(path);
+    auto firmware = std::make_unique<Firmware>(path);
     if (firmware->isLoaded()) {
         settings.setValue(QStringLiteral("firmware_file"), path);
         return firmware;
@@ -31,7 +31,6 @@ Firmware *choosePackage(QWidget *parent)
     QMessageBox::critical(parent,
                           QCoreApplication::translate("FirmwareUpdateWidget", "Error loading firmware update file"),
                           QCoreApplication::translate("FirmwareUpdateWidget", "Error: %1").arg(firmware->statusText()));
-    delete firmware;
     return nullptr;
 }
 

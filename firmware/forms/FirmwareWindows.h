@@ -6,6 +6,7 @@
 #include <QVersionNumber>
 
 #include <cstdint>
+#include <memory>
 
 class Firmware;
 class QLabel;
@@ -16,10 +17,10 @@ class QWidget;
 namespace firmwarewindows {
 
 // Asks for a package on disk (starting at the setting "firmware_file") and
-// loads it. Returns the loaded package, owned by the caller, and stores its
-// path; returns nullptr when the user cancels or the package does not load
-// (then after the critical box that says why).
-Firmware *choosePackage(QWidget *parent);
+// loads it. Returns the loaded package and stores its path; returns nullptr
+// when the user cancels or the package does not load (then after the
+// critical box that says why).
+std::unique_ptr<Firmware> choosePackage(QWidget *parent);
 
 // A modal message box over `parent`, titled with the program's name.
 void showMessage(QWidget *parent, const QString &text);

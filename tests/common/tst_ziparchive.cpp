@@ -577,13 +577,66 @@ private slots:
         QFETCH(QString, error);
         const QString path = file(QStringLiteral("hostile.zip"));
         writeFile(path, bytes);
-        try {
-            ZipArchive archive(local(path));
-            QVERIFY2(!entry.isEmpty(), "the archive opened");
-            archive.GetEntry(entry.toStdString());
-            QFAIL("the entry was read");
-        } catch (const Zippy::ZipRuntimeError &e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(error), e.what());
+        for (const bool inMemory : {false, true}) {
+            try {
+                ZipArchive archive;
+                if (inMemory)
+                    archive.OpenFromMemory(std::vector<char>(bytes.begin(), bytes.end()));
+                else
+                    archive.Open(local(path));
+                QVERIFY2(!entry.isEmpty(), "the archive opened");
+                archive.GetEntry(entry.toStdString());
+                QFAIL("the entry was read");
+            } catch (const Zippy::ZipRuntimeError &e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains(error), e.what());
+            }
+        }
+    }
+
+    // An archive in memory reads as the same archive in a file does, and
+    // bytes that are no archive are refused with the same text.
+    void opensFromMemory()
+    {
+        const QString path = file(QStringLiteral("memory.zip"));
+        {
+            ZipArchive archive;
+            archive.Create(local(path));
+            archive.AddEntry("folder/long.txt", longText().toStdString());
+            archive.AddEntry("short.txt", std::string("short"));
+            archive.Save();
+        }
+        const QByteArray bytes = fileBytes(path);
+        ZipArchive archive;
+        archive.OpenFromMemory(std::vector<char>(bytes.begin(), bytes.end()));
+        QVERIFY(archive.IsOpen());
+        QVERIFY(archive.GetPath().empty());
+        QCOMPARE(archive.GetEntryNames(), ZipArchive(local(path)).GetEntryNames());
+        QCOMPARE(archive.GetEntry("folder/long.txt").GetDataAsText(), longText().toStdString());
+        QCOMPARE(archive.GetEntry("short.txt").GetDataAsText(), std::string("short"));
+        archive.Close();
+        QVERIFY(!archive.IsOpen());
+
+        const std::map<QString, QByteArray> refused = {
+            {QStringLiteral("no bytes"), QByteArray()},
+            {QStringLiteral("text"), QByteArray("plain text, no archive")},
+            {QStringLiteral("truncated"), bytes.left(bytes.size() - 30)},
+        };
+        for (const auto &[name, refusedBytes] : refused) {
+            const QString refusedPath = file(QStringLiteral("refused.zip"));
+            writeFile(refusedPath, refusedBytes);
+            QString fromFile;
+            try {
+                ZipArchive onDisk(local(refusedPath));
+            } catch (const Zippy::ZipRuntimeError &e) {
+                fromFile = QString::fromUtf8(e.what());
+            }
+            try {
+                archive.OpenFromMemory(std::vector<char>(refusedBytes.begin(), refusedBytes.end()));
+                QFAIL(qPrintable(name + QStringLiteral(": opened")));
+            } catch (const Zippy::ZipRuntimeError &e) {
+                QCOMPARE(QString::fromUtf8(e.what()), fromFile);
+            }
+            QVERIFY(!archive.IsOpen());
         }
     }
 

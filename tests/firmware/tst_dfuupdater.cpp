@@ -633,7 +633,7 @@ void TestDFUUpdater::packageCannotBeSwappedDuringATransfer()
             QVERIFY(sim.updater.isRunning());
             const QString other = QDir::temp().filePath(QStringLiteral("gw-other-package.zip"));
             QVERIFY(SimDfuPackage::write(other, SimDfuPackage::image(6000, 22), 0x0401));
-            sim.updater.setFirmware(new Firmware(other));
+            sim.updater.setFirmware(std::make_unique<Firmware>(other));
             QFile::remove(other);
         }
     });

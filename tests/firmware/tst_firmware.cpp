@@ -210,6 +210,16 @@ void TestFirmware::load()
     QCOMPARE(firmware.initData(), init);
     QCOMPARE(firmware.imageData(), image);
 
+    // The same bytes in memory (a download) load as the file does.
+    if (!written.isNull()) {
+        const Firmware fromMemory(written, QFileInfo(path).fileName());
+        QCOMPARE(int(fromMemory.status()), status);
+        QCOMPARE(fromMemory.statusText(), firmware.statusText());
+        QCOMPARE(fromMemory.isApplication(), firmware.isApplication());
+        QCOMPARE(fromMemory.initData(), init);
+        QCOMPARE(fromMemory.imageData(), image);
+    }
+
     // Loading never creates, changes or removes a file.
     QCOMPARE(QFileInfo::exists(path), source != Source::Missing);
     if (!written.isNull()) {

@@ -32,7 +32,7 @@ private slots:
     void updateAndRecoveryAtTheSmallestMtu();
 
 private:
-    Firmware *package(quint16 version, qsizetype size);
+    std::unique_ptr<Firmware> package(quint16 version, qsizetype size);
     QTemporaryDir m_dir;
     int m_packages = 0;
 };
@@ -43,12 +43,12 @@ void TestFirmwareBluez::initTestCase()
     SimDfu::registerSimDfu();
 }
 
-Firmware *TestFirmwareBluez::package(quint16 version, qsizetype size)
+std::unique_ptr<Firmware> TestFirmwareBluez::package(quint16 version, qsizetype size)
 {
     const QString path = m_dir.filePath(QStringLiteral("package%1.zip").arg(++m_packages));
     if (!SimDfuPackage::write(path, SimDfuPackage::image(size, version), version))
         return nullptr;
-    return new Firmware(path);
+    return std::make_unique<Firmware>(path);
 }
 
 void TestFirmwareBluez::updateAndRecoveryAtTheSmallestMtu()
@@ -107,10 +107,10 @@ void TestFirmwareBluez::updateAndRecoveryAtTheSmallestMtu()
     connect(&recovery, &FirmwareInstaller::finished, this, [&](bool) { outcomes.append("installed"); });
     connect(&recovery, &FirmwareInstaller::failed, this,
             [&](FirmwareInstaller::Step, const QString &text) { outcomes.append(text); });
-    Firmware *rescue = package(0x0303, 3000);
+    std::unique_ptr<Firmware> rescue = package(0x0303, 3000);
     const QByteArray image = rescue->imageData();
     rig.standIn.clearTraffic();
-    QVERIFY(recovery.choosePackage(rescue));
+    QVERIFY(recovery.choosePackage(std::move(rescue)));
     QVERIFY(recovery.recover(QBluetoothDeviceInfo(kStuck, QStringLiteral("DfuTarg"), 0)));
     QTRY_VERIFY_WITH_TIMEOUT(!outcomes.isEmpty(), kStepMs);
     QCOMPARE(outcomes, QStringList{"installed"});

@@ -79,6 +79,7 @@ private slots:
     void replyOfEarlierRequestReachesItsHandler();
     void downloadsOfTwoRequestersStayApart();
     void packageOfAGoneRequesterIsDropped();
+    void downloadNeedsNoCacheFolder();
 
     void stalledTransfersEndWithinTheirDeadline_data();
     void stalledTransfersEndWithinTheirDeadline();
@@ -283,8 +284,8 @@ void TestFirmwareDownloader::untrustedServerFails()
     FirmwareInfo info;
     info.url = stranger.url("/fw.zip").toString();
     info.hash = sha1("zip");
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
-    downloader.download(info);
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
     QVERIFY(failed.wait(10000));
     QVERIFY(loaded.isEmpty());
     QCOMPARE(downloader.errorString(), QStringLiteral("Error loading firmware file: The update server's "
@@ -335,8 +336,9 @@ void TestFirmwareDownloader::oversizedReplies()
     FirmwareDownloader downloader;
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
     QSignalSpy refreshFailed(&downloader, &FirmwareDownloader::refreshFailed);
-    QSignalSpy downloadFailed(&downloader, &FirmwareDownloader::downloadFailed);
     QSignalSpy refreshed(&downloader, &FirmwareDownloader::refreshFinished);
+    std::unique_ptr<FirmwareDownload> download;
+    std::unique_ptr<QSignalSpy> downloadFailed;
     if (index) {
         m_server.setResponse("/upd-fw.json", response);
         downloader.refresh();
@@ -344,7 +346,8 @@ void TestFirmwareDownloader::oversizedReplies()
         m_server.setResponse("/packages/huge.zip", response);
         FirmwareInfo info;
         info.url = m_server.url("/packages/huge.zip").toString();
-        downloader.download(info);
+        download = downloader.download(info);
+        downloadFailed = std::make_unique<QSignalSpy>(download.get(), &FirmwareDownload::failed);
     }
     QTRY_COMPARE_WITH_TIMEOUT(failed.count() + refreshed.count(), 1, 20000);
     if (error.isEmpty()) {
@@ -354,9 +357,9 @@ void TestFirmwareDownloader::oversizedReplies()
     }
     QCOMPARE(downloader.errorString(), error);
     QCOMPARE(refreshFailed.count(), index ? 1 : 0);
-    QCOMPARE(downloadFailed.count(), index ? 0 : 1);
+    QCOMPARE(downloadFailed ? downloadFailed->count() : 0, index ? 0 : 1);
     if (!index)
-        QCOMPARE(downloadFailed.first().first().toString(), error);
+        QCOMPARE(downloadFailed->first().first().toString(), error);
     QCOMPARE(downloader.indexState(), FirmwareDownloader::NoIndex);
     QVERIFY(cachedFiles().isEmpty());
 }
@@ -382,12 +385,12 @@ void TestFirmwareDownloader::downloadLoadsPackage()
         serve("/packages/main.zip", PackageBuilder::standard("app.dat", "init", "app.bin", image));
 
     FirmwareDownloader downloader;
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
-    downloader.download(info);
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
     QVERIFY(loaded.wait(10000));
     QVERIFY(failed.isEmpty());
-    std::unique_ptr<Firmware> firmware(loaded.first().first().value<Firmware *>());
+    std::unique_ptr<Firmware> firmware = download->takeFirmware();
     QVERIFY(firmware && firmware->isLoaded());
     QCOMPARE(firmware->initData(), QByteArray("init"));
     QCOMPARE(firmware->imageData(), image);
@@ -426,9 +429,9 @@ void TestFirmwareDownloader::downloadFailures()
     info.hash = matchingHash ? sha1(body) : sha1(body + "x");
 
     FirmwareDownloader downloader;
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
-    downloader.download(info);
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
     QVERIFY(failed.wait(10000));
     QVERIFY(loaded.isEmpty());
     if (error.isEmpty())
@@ -448,15 +451,14 @@ void TestFirmwareDownloader::replyOfEarlierRequestReachesItsHandler()
 
     FirmwareDownloader downloader;
     QSignalSpy refreshed(&downloader, &FirmwareDownloader::refreshFinished);
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
     downloader.refresh();
-    downloader.download(info);
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
     QTRY_COMPARE_WITH_TIMEOUT(refreshed.count() + loaded.count(), 2, 10000);
     QVERIFY2(failed.isEmpty(), qPrintable(downloader.errorString()));
     QCOMPARE(downloader.indexState(), FirmwareDownloader::IndexLoaded);
     QCOMPARE(downloader.firmwareList().size(), 1);
-    delete loaded.first().first().value<Firmware *>();
 }
 
 void TestFirmwareDownloader::downloadsOfTwoRequestersStayApart()
@@ -470,21 +472,15 @@ void TestFirmwareDownloader::downloadsOfTwoRequestersStayApart()
         serve("/packages/second.zip", PackageBuilder::standard("app.dat", "second", "app.bin", QByteArray(3000, '2')));
 
     FirmwareDownloader downloader;
-    QObject tabA;
-    QObject tabB;
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
-    downloader.download(firstInfo, &tabA);
-    downloader.download(secondInfo, &tabB);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count() + failed.count(), 2, 10000);
+    const std::unique_ptr<FirmwareDownload> tabA = downloader.download(firstInfo);
+    const std::unique_ptr<FirmwareDownload> tabB = downloader.download(secondInfo);
+    QSignalSpy loadedA(tabA.get(), &FirmwareDownload::loaded);
+    QSignalSpy loadedB(tabB.get(), &FirmwareDownload::loaded);
+    QTRY_COMPARE_WITH_TIMEOUT(loadedA.count() + loadedB.count() + failed.count(), 2, 10000);
     QVERIFY2(failed.isEmpty(), qPrintable(downloader.errorString()));
-    QMap<QObject *, QByteArray> inits;
-    for (const QList<QVariant> &arguments : std::as_const(loaded)) {
-        std::unique_ptr<Firmware> firmware(arguments.at(0).value<Firmware *>());
-        inits.insert(arguments.at(1).value<QObject *>(), firmware->initData());
-    }
-    QCOMPARE(inits.value(&tabA), QByteArray("first"));
-    QCOMPARE(inits.value(&tabB), QByteArray("second"));
+    QCOMPARE(tabA->takeFirmware()->initData(), QByteArray("first"));
+    QCOMPARE(tabB->takeFirmware()->initData(), QByteArray("second"));
 }
 
 void TestFirmwareDownloader::packageOfAGoneRequesterIsDropped()
@@ -493,16 +489,41 @@ void TestFirmwareDownloader::packageOfAGoneRequesterIsDropped()
         serve("/packages/late.zip", PackageBuilder::standard("app.dat", "init", "app.bin", "image"), 200);
 
     FirmwareDownloader downloader;
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
-    auto tab = std::make_unique<QObject>();
-    downloader.download(info, tab.get());
+    std::unique_ptr<FirmwareDownload> tab = downloader.download(info);
+    QSignalSpy loaded(tab.get(), &FirmwareDownload::loaded);
     tab.reset(); // the tab closes while the package is on its way
     // The server sees the request; the package, once loaded, is nobody's.
     QTRY_VERIFY(m_server.requests().contains("/packages/late.zip"));
     QTRY_VERIFY_WITH_TIMEOUT(cachedFiles().isEmpty() && !downloader.findChild<HttpsRequest *>(), 10000);
     QVERIFY(loaded.isEmpty());
     QVERIFY(failed.isEmpty());
+}
+
+// The package is read from the bytes that arrived: a cache folder that
+// cannot be made stops no download.
+void TestFirmwareDownloader::downloadNeedsNoCacheFolder()
+{
+    const FirmwareInfo info =
+        serve("/packages/nocache.zip", PackageBuilder::standard("app.dat", "init", "app.bin", "image"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
+    QDir(cache).removeRecursively();
+    QVERIFY(PackageBuilder::write(cache, "a file where the cache folder would be"));
+
+    FirmwareDownloader downloader;
+    QSignalSpy failed(&downloader, &FirmwareDownloader::error);
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count() + failed.count(), 1, 10000);
+    QFile::remove(cache);
+    QVERIFY2(failed.isEmpty(), qPrintable(downloader.errorString()));
+    QVERIFY(download->isFinished());
+    QVERIFY(download->errorString().isEmpty());
+    QCOMPARE(download->firmware()->imageData(), QByteArray("image"));
+    const std::unique_ptr<Firmware> firmware = download->takeFirmware();
+    QCOMPARE(firmware->initData(), QByteArray("init"));
+    QVERIFY(!download->firmware()); // taken: one holder
 }
 
 void TestFirmwareDownloader::stalledTransfersEndWithinTheirDeadline_data()
@@ -556,13 +577,13 @@ void TestFirmwareDownloader::stalledTransfersEndWithinTheirDeadline()
     downloader.setDeadlines(deadlines, deadlines);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
     QSignalSpy refreshed(&downloader, &FirmwareDownloader::refreshFinished);
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     QElapsedTimer clock;
     clock.start();
+    std::unique_ptr<FirmwareDownload> download;
     if (index)
         downloader.refresh();
     else
-        downloader.download(info);
+        download = downloader.download(info);
     const int bound = qMin(deadlines.overallMs, qMax(deadlines.firstByteMs, deadlines.silenceMs));
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, bound + 10000);
     // The deadline, plus what a loaded machine takes to notice it.
@@ -578,9 +599,9 @@ void TestFirmwareDownloader::stalledTransfersEndWithinTheirDeadline()
         QVERIFY(refreshed.wait(10000));
         QCOMPARE(downloader.firmwareList().size(), 1);
     } else {
-        downloader.download(info);
+        download = downloader.download(info);
+        QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
         QVERIFY(loaded.wait(10000));
-        delete loaded.first().first().value<Firmware *>();
     }
     QCOMPARE(failed.count(), 1);
 }
@@ -618,16 +639,15 @@ void TestFirmwareDownloader::onlyHttpsPackagesAreFetched()
 
     LogCapture log({QStringLiteral("firmware.download")});
     FirmwareDownloader downloader;
-    QSignalSpy failed(&downloader, &FirmwareDownloader::downloadFailed);
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
-    QObject requester;
     const qsizetype requests = m_server.requests().size();
-    downloader.download(info, &requester);
+    const std::unique_ptr<FirmwareDownload> requester = downloader.download(info);
+    QSignalSpy failed(requester.get(), &FirmwareDownload::failed);
+    QSignalSpy loaded(requester.get(), &FirmwareDownload::loaded);
     QVERIFY(failed.wait(5000));
     QCOMPARE(failed.first().at(0).toString(),
              QStringLiteral("Firmware file refused: the update index names it at %1, which is not an HTTPS address.")
                  .arg(url));
-    QCOMPARE(failed.first().at(1).value<QObject *>(), &requester);
+    QCOMPARE(requester->errorString(), failed.first().at(0).toString());
     QVERIFY(loaded.isEmpty());
     QCOMPARE(m_server.requests().size(), requests);
     QVERIFY(!log.messages().filter(QStringLiteral("not an HTTPS address")).isEmpty());
@@ -645,19 +665,19 @@ void TestFirmwareDownloader::redirectsStayHttps()
     m_server.setResponse("/packages/downgraded.zip", downgraded);
 
     FirmwareDownloader downloader;
-    QSignalSpy failed(&downloader, &FirmwareDownloader::downloadFailed);
-    QSignalSpy loaded(&downloader, &FirmwareDownloader::downloadFinished);
     FirmwareInfo info;
     info.hash = sha1(package);
     info.url = m_server.url("/packages/moved.zip").toString();
-    downloader.download(info);
+    std::unique_ptr<FirmwareDownload> download = downloader.download(info);
+    QSignalSpy loaded(download.get(), &FirmwareDownload::loaded);
     QVERIFY(loaded.wait(10000));
-    std::unique_ptr<Firmware> firmware(loaded.first().first().value<Firmware *>());
+    std::unique_ptr<Firmware> firmware = download->takeFirmware();
     QCOMPARE(firmware->imageData(), QByteArray("moved"));
 
     const qsizetype requests = m_server.requests().size();
     info.url = m_server.url("/packages/downgraded.zip").toString();
-    downloader.download(info);
+    download = downloader.download(info);
+    QSignalSpy failed(download.get(), &FirmwareDownload::failed);
     QVERIFY(failed.wait(10000));
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Error loading firmware file: The update server redirected to %1, which is not an "

@@ -6,6 +6,7 @@
 #include "Firmware.h"
 #include "FirmwareDownloader.h"
 #include "FirmwareInstaller.h"
+#include "HttpsRequest.h"
 #include "HttpsTestServer.h"
 #include "LimiterDevice.h"
 #include "SimDfu.h"
@@ -80,6 +81,7 @@ private slots:
     void failuresEndTheInstallation();
     void refusedRestartIsToldAtOnce();
     void deviceLostDuringTheDownload();
+    void packageOfAClosedInstallerIsDropped();
     void recoversADeviceStuckInItsBootloader();
     void resumedImageRefusedAtItsExecuteFails();
     void installsOverTheSmallestMtu_data();
@@ -87,7 +89,8 @@ private slots:
 
 private:
     // A package of an image of that size for that version, loaded.
-    Firmware *package(quint16 version, SimDfuInit::ImageType type = SimDfuInit::Application, qsizetype size = 6000);
+    std::unique_ptr<Firmware> package(quint16 version, SimDfuInit::ImageType type = SimDfuInit::Application,
+                                      qsizetype size = 6000);
     QByteArray packageBytes(quint16 version, SimDfuInit::ImageType type, qsizetype size = 6000);
     // Serves the package at path and returns its index entry.
     FirmwareInfo serve(const QString &path, const QByteArray &bytes, FirmwareType type, const QString &version);
@@ -140,16 +143,15 @@ QByteArray TestFirmwareInstaller::packageBytes(quint16 version, SimDfuInit::Imag
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Firmware *TestFirmwareInstaller::package(quint16 version, SimDfuInit::ImageType type, qsizetype size)
+std::unique_ptr<Firmware> TestFirmwareInstaller::package(quint16 version, SimDfuInit::ImageType type,
+                                                         qsizetype size)
 {
     const QString path = m_dir.filePath(QStringLiteral("package%1.zip").arg(++m_packages));
     if (!SimDfuPackage::write(path, SimDfuPackage::image(size, version), version, type))
         return nullptr;
-    auto *firmware = new Firmware(path);
-    if (!firmware->isLoaded()) {
-        delete firmware;
+    auto firmware = std::make_unique<Firmware>(path);
+    if (!firmware->isLoaded())
         return nullptr;
-    }
     return firmware;
 }
 
@@ -281,7 +283,8 @@ void TestFirmwareInstaller::refusesEverythingWhileItRuns()
     QFETCH(std::function<bool(TestFirmwareInstaller &, FirmwareInstaller &)>, request);
     QVERIFY(connectDevice());
     Watch watch(*m_installer);
-    Firmware *running = package(0x0302, SimDfuInit::Application, 10000);
+    std::unique_ptr<Firmware> given = package(0x0302, SimDfuInit::Application, 10000);
+    const Firmware *running = given.get();
     const QByteArray image = running->imageData();
     bool asked = false;
     std::shared_ptr<SimDfuBootloader> bootloader;
@@ -292,7 +295,7 @@ void TestFirmwareInstaller::refusesEverythingWhileItRuns()
             QVERIFY(!request(*this, *m_installer));
         }
     });
-    QVERIFY(m_installer->installPackage(running));
+    QVERIFY(m_installer->installPackage(std::move(given)));
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 30000);
     QVERIFY(asked);
     QCOMPARE(watch.outcomes, QStringList{"application"});
@@ -424,8 +427,8 @@ void TestFirmwareInstaller::deviceLostDuringTheDownload()
     m_server.setResponse("/slow.zip", slow);
     QVERIFY(connectDevice());
     Watch watch(*m_installer);
-    QSignalSpy arrived(m_downloader.get(), &FirmwareDownloader::downloadFinished);
     QVERIFY(m_installer->installEntry(entry));
+    QSignalSpy arrived(m_installer->download(), &FirmwareDownload::loaded);
     QCOMPARE(m_installer->step(), Step::Downloading);
     m_limiter->setConnectable(false);
     m_rig->radio.dropLinks(kDevice);
@@ -443,6 +446,27 @@ void TestFirmwareInstaller::deviceLostDuringTheDownload()
     QCOMPARE(watch.outcomes.size(), 1);
 }
 
+// The window of an installation closes while its package is on its way:
+// the package, once there, is nobody's and nothing goes to the device.
+void TestFirmwareInstaller::packageOfAClosedInstallerIsDropped()
+{
+    HttpsTestServer::Response slow{200, packageBytes(0x0302, SimDfuInit::Application), 300};
+    const FirmwareInfo entry = serve("/late.zip", slow.body, FirmwareType::Main, "3.2");
+    m_server.setResponse("/late.zip", slow);
+    QVERIFY(connectDevice());
+    QVERIFY(m_installer->installEntry(entry));
+    QVERIFY(m_installer->download());
+    QSignalSpy failed(m_downloader.get(), &FirmwareDownloader::error);
+    const qsizetype before = m_rig->traffic.size();
+    m_installer.reset();
+    QTRY_VERIFY(m_server.requests().contains("/late.zip"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_downloader->findChild<HttpsRequest *>(), 10000);
+    QVERIFY(failed.isEmpty());
+    m_rig->settle(500);
+    for (qsizetype i = before; i < m_rig->traffic.size(); ++i)
+        QVERIFY(m_rig->traffic.at(i).characteristic != buttonlessUuid());
+}
+
 void TestFirmwareInstaller::recoversADeviceStuckInItsBootloader()
 {
     // A device left in its bootloader by a broken update.
@@ -454,9 +478,9 @@ void TestFirmwareInstaller::recoversADeviceStuckInItsBootloader()
 
     const QBluetoothDeviceInfo target(kBootloader, QStringLiteral("DfuTarg"), 0);
     QVERIFY(!installer.recover(target)); // no package yet
-    Firmware *rescue = package(0x0303, SimDfuInit::Application, 5000);
+    std::unique_ptr<Firmware> rescue = package(0x0303, SimDfuInit::Application, 5000);
     const QByteArray image = rescue->imageData();
-    QVERIFY(installer.choosePackage(rescue));
+    QVERIFY(installer.choosePackage(std::move(rescue)));
     QVERIFY(installer.recover(target));
     QVERIFY(installer.holdsDevice());
     QCOMPARE(installer.targetName(), QStringLiteral("DfuTarg (C0:11:22:33:45:00)"));
@@ -528,7 +552,7 @@ void TestFirmwareInstaller::installsOverTheSmallestMtu()
         bootloader->setMaximumMtu(23);
         return bootloader;
     });
-    Firmware *firmware = package(0x0302, SimDfuInit::Application, 5000);
+    std::unique_ptr<Firmware> firmware = package(0x0302, SimDfuInit::Application, 5000);
     const QByteArray image = firmware->imageData();
     std::shared_ptr<SimDfuBootloader> bootloader;
     std::unique_ptr<FirmwareInstaller> recoverer;
@@ -550,10 +574,10 @@ void TestFirmwareInstaller::installsOverTheSmallestMtu()
             packetSizes.append(int(event.value.size()));
     });
     if (recovery) {
-        QVERIFY(installer->choosePackage(firmware));
+        QVERIFY(installer->choosePackage(std::move(firmware)));
         QVERIFY(installer->recover(QBluetoothDeviceInfo(kBootloader, QStringLiteral("DfuTarg"), 0)));
     } else {
-        QVERIFY(installer->installPackage(firmware));
+        QVERIFY(installer->installPackage(std::move(firmware)));
     }
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended(), 60000);
     QCOMPARE(watch.outcomes, QStringList{"application"});

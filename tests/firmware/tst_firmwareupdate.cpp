@@ -94,22 +94,22 @@ void TestFirmwareUpdate::downloadedPackageRunsOnTheLimiter()
     // Index, download, verification and loading.
     FirmwareDownloader downloader;
     QSignalSpy refreshed(&downloader, &FirmwareDownloader::refreshFinished);
-    QSignalSpy downloaded(&downloader, &FirmwareDownloader::downloadFinished);
     QSignalSpy failed(&downloader, &FirmwareDownloader::error);
     downloader.refresh();
     QVERIFY(refreshed.wait(10000));
     QCOMPARE(downloader.firmwareList().size(), 1);
-    downloader.download(downloader.firmwareList().first());
+    const std::unique_ptr<FirmwareDownload> download = downloader.download(downloader.firmwareList().first());
+    QSignalSpy downloaded(download.get(), &FirmwareDownload::loaded);
     QVERIFY(downloaded.wait(10000));
     QVERIFY2(failed.isEmpty(), qPrintable(downloader.errorString()));
-    auto *firmware = downloaded.first().first().value<Firmware *>();
+    std::unique_ptr<Firmware> firmware = download->takeFirmware();
     QVERIFY(firmware && firmware->isLoaded());
 
     // The device restarts into its bootloader, the updater takes over.
     LimiterDevice device(QBluetoothDeviceInfo(kDevice, QStringLiteral("QVR Test"), 0), &rig.backend);
     QVERIFY(connectAndSetUp(device));
     DFUUpdater updater(&rig.backend);
-    updater.setFirmware(firmware);
+    updater.setFirmware(std::move(firmware));
     QObject::connect(&device, &LimiterDevice::enteredDFUMode, &updater,
                      [&] { updater.startUpdate(device.address()); });
     QList<QPair<int, uint32_t>> statuses;
@@ -154,7 +154,7 @@ void TestFirmwareUpdate::deviceStuckInItsBootloader()
     const QString path = m_dir.filePath(QStringLiteral("recovery.zip"));
     QVERIFY(SimDfuPackage::write(path, image, 0x0303));
     DFUUpdater updater(&rig.backend);
-    updater.setFirmware(new Firmware(path));
+    updater.setFirmware(std::make_unique<Firmware>(path));
     QSignalSpy activated(bootloader.get(), &SimDfuBootloader::imageActivated);
     QSignalSpy failed(&updater, &DFUUpdater::error);
     updater.reset();

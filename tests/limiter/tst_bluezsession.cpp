@@ -315,11 +315,11 @@ void tst_BluezSession::wholeSession()
     const QByteArray image = SimDfuPackage::image(10000, 42);
     const QString package = m_dir.filePath(QStringLiteral("limiter-3.2.zip"));
     QVERIFY(SimDfuPackage::write(package, image, 0x0302));
-    auto *firmware = new Firmware(package);
+    auto firmware = std::make_unique<Firmware>(package);
     QVERIFY(firmware->isLoaded());
     const qsizetype initSize = firmware->initData().size();
     auto updater = std::make_unique<DFUUpdater>(&rig.backend);
-    updater->setFirmware(firmware);
+    updater->setFirmware(std::move(firmware));
     connect(device.get(), &LimiterDevice::enteredDFUMode, updater.get(), [&] { updater->startUpdate(device->address()); });
     QList<QPair<int, uint32_t>> steps;
     QStringList errors;

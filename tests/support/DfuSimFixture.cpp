@@ -33,12 +33,10 @@ bool DfuSimFixture::usePackage(const QByteArray &image, const QByteArray &init)
     const QString path = m_dir.filePath(QStringLiteral("package%1.zip").arg(++m_packages));
     if (!SimDfuPackage::write(path, image, 0x0302, SimDfuInit::Application, init))
         return false;
-    auto *firmware = new Firmware(path);
-    if (!firmware->isLoaded()) {
-        delete firmware;
+    auto firmware = std::make_unique<Firmware>(path);
+    if (!firmware->isLoaded())
         return false;
-    }
-    updater.setFirmware(firmware);
+    updater.setFirmware(std::move(firmware));
     return true;
 }
 
