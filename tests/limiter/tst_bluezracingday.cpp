@@ -2,10 +2,12 @@
 // bluetoothd's rules on: the same steps and assertions as on the simulator
 // (RacingDay.h), bluetoothd's durations shortened in one proportion, so
 // that their order holds. It also prints how long telemetry takes to flow
-// again once a device is back.
+// again once a device is back: after a lost link, a silence, an update.
 #include "BluezRig.h"
 #include "DeviceProtocol.h"
+#include "FirmwareInstaller.h"
 #include "RacingDay.h"
+#include "SimDfu.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -93,13 +95,11 @@ private:
     qint64 m_silenceMs = 0;
 };
 
-// Waits until telemetry flows on device: a few records, the race time on.
-bool telemetryFlows(LimiterDevice &device, int timeoutMs)
+// Waits until telemetry flows on device again after a step that remade the
+// link (the watch made before the step).
+bool telemetryFlows(const racingday::TelemetryWatch &watch, int timeoutMs)
 {
-    QSignalSpy telemetry(&device, &LimiterDevice::telemetryUpdated);
-    const quint32 before = device.telemetry().raceTimeMs;
-    return QTest::qWaitFor([&] { return telemetry.count() >= 1 && device.telemetry().raceTimeMs > before; },
-                           timeoutMs);
+    return QTest::qWaitFor([&] { return watch.flows(); }, timeoutMs);
 }
 
 } // namespace
@@ -108,6 +108,8 @@ class tst_BluezRacingDay : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SimDfu::registerSimDfu(); }
+
     void racingDay()
     {
         BluezRacingDayRig rig;
@@ -131,24 +133,63 @@ private slots:
         std::shared_ptr<LimiterDevice> device = rig.rig().client(racingday::kLockedAddress, racingday::kLockedName);
         QObject::connect(device.get(), &LimiterDevice::authorizationRequired, device.get(),
                          [raw = device.get()] { raw->authorize(racingday::kPassword); });
-        device->connectToDevice();
-        QVERIFY(telemetryFlows(*device, 20000));
+        using racingday::TelemetryWatch;
+        {
+            TelemetryWatch watch(*device, TelemetryWatch::Link::New);
+            device->connectToDevice();
+            QVERIFY(telemetryFlows(watch, 20000));
+        }
 
         QElapsedTimer lost;
-        lost.start();
-        rig.loseLink(racingday::kLockedAddress);
-        QVERIFY(telemetryFlows(*device, 20000));
-        const qint64 afterLoss = lost.elapsed();
+        qint64 afterLoss = 0;
+        {
+            TelemetryWatch watch(*device, TelemetryWatch::Link::New);
+            lost.start();
+            rig.loseLink(racingday::kLockedAddress);
+            QVERIFY(telemetryFlows(watch, 20000));
+            afterLoss = lost.elapsed();
+        }
 
-        rig.silenceFor(racingday::kLockedAddress, 30000);
-        rig.loseLink(racingday::kLockedAddress);
-        QVERIFY(telemetryFlows(*device, 30000));
-        const qint64 afterSilence = rig.msSinceSilenceEnded();
-        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("Qt backend on the stand-in (durations / %1): telemetry again %2 ms after a "
-                                            "lost link, %3 ms after a silent device was back")
-                                 .arg(kShortening)
-                                 .arg(afterLoss)
-                                 .arg(afterSilence)));
+        qint64 afterSilence = 0;
+        {
+            TelemetryWatch watch(*device, TelemetryWatch::Link::New);
+            rig.silenceFor(racingday::kLockedAddress, 30000);
+            rig.loseLink(racingday::kLockedAddress);
+            QVERIFY(telemetryFlows(watch, 30000));
+            afterSilence = rig.msSinceSilenceEnded();
+        }
+
+        // A firmware update: from the device running again (its new
+        // firmware, out of the bootloader) to telemetry.
+        qint64 afterUpdate = 0;
+        {
+            FirmwareInstaller installer(&rig.rig().backend);
+            installer.setDevice(device);
+            bool installed = false;
+            QObject::connect(&installer, &FirmwareInstaller::finished, &installer, [&installed] { installed = true; });
+            TelemetryWatch watch(*device, TelemetryWatch::Link::New);
+            QVERIFY(installer.installPackage(rig.firmwarePackage(0x1A02)));
+            const auto inBootloader = [&] {
+                bool held = false;
+                rig.rig().onDevice(racingday::kLockedAddress, [&](SimLimiter &limiter) { held = limiter.isInBootloader(); });
+                return held;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(inBootloader(), 20000);
+            QVERIFY(QTest::qWaitFor([&] { return !inBootloader(); }, 30000));
+            QElapsedTimer back;
+            back.start();
+            QVERIFY(telemetryFlows(watch, 30000));
+            afterUpdate = back.elapsed();
+            QVERIFY(installed);
+        }
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Qt backend on the stand-in (durations / %1): telemetry again %2 ms after a "
+                                               "lost link, %3 ms after a silent device was back, %4 ms after the "
+                                               "device was back on its new firmware")
+                                    .arg(kShortening)
+                                    .arg(afterLoss)
+                                    .arg(afterSilence)
+                                    .arg(afterUpdate)));
         device->disconnectFromDevice();
         QTRY_COMPARE(device->status(), LimiterDisconnected);
     }

@@ -1,10 +1,13 @@
 // A racing day on the simulator: link losses with failed attempts, a tab
-// closed and opened again, the adapter off and on, a device that cannot be
-// set up (the steps in RacingDay.h, which the Qt backend's test shares).
+// closed and opened again, the adapter off and on, a firmware update whose
+// first connection to the bootloader fails, a device that cannot be set up
+// (the steps in RacingDay.h, which the Qt backend's test shares).
 #include "DeviceProtocol.h"
 #include "RacingDay.h"
+#include "SimDfu.h"
 #include "SimRig.h"
 
+#include <QHash>
 #include <QtTest>
 
 namespace {
@@ -12,6 +15,18 @@ namespace {
 class SimRacingDayRig : public RacingDayRig
 {
 public:
+    // A device reboots into the simulated bootloader, which takes the
+    // aborts meant for its address.
+    SimRacingDayRig()
+    {
+        m_rig.radio.setBootloaderFactory([this](SimPeripheral &device) -> SimPeripheralPtr {
+            std::shared_ptr<SimDfuBootloader> bootloader = SimDfu::bootloaderFor(device);
+            for (int n = m_pendingAborts.take(bootloader->address().toUInt64()); n > 0; --n)
+                bootloader->addFaultFilter(SimFaults::abortConnect());
+            return bootloader;
+        });
+    }
+
     BleBackend *backend() override { return &m_rig.backend; }
 
     void addLimiter(const QBluetoothAddress &address, const QString &name, const QString &password) override
@@ -33,6 +48,8 @@ public:
     {
         if (auto device = m_rig.radio.peripheral(address))
             device->addFaultFilter(SimFaults::abortConnect());
+        else
+            ++m_pendingAborts[address.toUInt64()];
     }
 
     void silenceFor(const QBluetoothAddress &address, int milliseconds) override
@@ -53,6 +70,8 @@ public:
 
 private:
     SimRig m_rig;
+    // Aborts for devices not on the air yet, by address.
+    QHash<quint64, int> m_pendingAborts;
 };
 
 } // namespace
