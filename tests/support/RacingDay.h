@@ -51,13 +51,13 @@ public:
     virtual int stepTimeoutMs() const { return 60000; }
 
     // A firmware package whose application image reports version (a
-    // version word, high byte major); nullptr when it cannot be written.
-    Firmware *firmwarePackage(quint16 version)
+    // version word, high byte major); null when it cannot be written.
+    std::unique_ptr<Firmware> firmwarePackage(quint16 version)
     {
         const QString path = m_packages.filePath(QStringLiteral("racingday-%1.zip").arg(version, 4, 16, QLatin1Char('0')));
         if (!m_packages.isValid() || !SimDfuPackage::write(path, SimDfuPackage::image(3000, version), version))
             return nullptr;
-        return new Firmware(path);
+        return std::make_unique<Firmware>(path);
     }
 
 private:
@@ -255,13 +255,13 @@ inline void run(RacingDayRig &rig)
                          [&outcomes](bool application) { outcomes.append(application ? "application" : "bootloader"); });
         QObject::connect(&installer, &FirmwareInstaller::failed, &installer,
                          [&outcomes](FirmwareInstaller::Step, const QString &message) { outcomes.append(message); });
-        Firmware *package = rig.firmwarePackage(newVersion);
+        std::unique_ptr<Firmware> package = rig.firmwarePackage(newVersion);
         QVERIFY(package && package->isLoaded());
         QVERIFY2(installer.deviceProblem().isEmpty(), qPrintable(installer.deviceProblem()));
         LogCapture dfuLog({QStringLiteral("firmware.dfu")});
         TelemetryWatch watch(*tab, Link::New);
         rig.abortNextConnect(bootloader);
-        QVERIFY(installer.installPackage(package));
+        QVERIFY(installer.installPackage(std::move(package)));
         QTRY_VERIFY_WITH_TIMEOUT(!outcomes.isEmpty(), rig.stepTimeoutMs());
         QCOMPARE(outcomes, QStringList{"application"});
         // The first attempt at the bootloader failed, the second made it.
