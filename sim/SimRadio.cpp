@@ -240,7 +240,7 @@ void SimRadio::keepNotificationSession(const SimConnection &link, quint16 valueH
 {
     if (!m_keepsNotificationSessions)
         return;
-    QHash<quint16, quint16> &sessions = m_notificationSessions[link.m_peripheral->address().toUInt64()];
+    QMap<quint16, quint16> &sessions = m_notificationSessions[link.m_peripheral->address().toUInt64()];
     if (value == 0)
         sessions.remove(valueHandle);
     else
@@ -249,7 +249,7 @@ void SimRadio::keepNotificationSession(const SimConnection &link, quint16 valueH
 
 void SimRadio::restoreNotificationSessions(const SimConnectionPtr &link)
 {
-    const QHash<quint16, quint16> sessions = notificationSessions(link->m_peripheral->address());
+    const QMap<quint16, quint16> sessions = notificationSessions(link->m_peripheral->address());
     for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
         const SimGattCharacteristic *owner = link->m_peripheral->gatt().characteristic(it.key());
         const SimGattDescriptor *cccd = owner ? owner->descriptor(kCccd) : nullptr;

@@ -8,6 +8,7 @@
 
 #include <QBluetoothAddress>
 #include <QHash>
+#include <QMap>
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
@@ -76,7 +77,7 @@ public:
     // configuration a central writes goes to the device, and none is restored.
     bool keepsNotificationSessions() const { return m_keepsNotificationSessions; }
     void setKeepsNotificationSessions(bool keeps);
-    QHash<quint16, quint16> notificationSessions(const QBluetoothAddress &address) const
+    QMap<quint16, quint16> notificationSessions(const QBluetoothAddress &address) const
     {
         return m_notificationSessions.value(address.toUInt64());
     }
@@ -161,7 +162,9 @@ private:
     qint64 m_silentConnectTimeoutUs = 20000000;
     bool m_powered = true;
     bool m_keepsNotificationSessions = true;
-    QHash<quint64, QHash<quint16, quint16>> m_notificationSessions;
+    // Kept by value handle and restored in that order, the same every run
+    // (a hash's order changes with each process' seed).
+    QHash<quint64, QMap<quint16, quint16>> m_notificationSessions;
     QList<SimPeripheralPtr> m_peripherals;
     QList<SimConnectionPtr> m_links;
     quint64 m_nextLinkId = 0;
