@@ -204,3 +204,10 @@ bool CatalogueSortModel::lessThan(const QModelIndex &left, const QModelIndex &ri
 {
     return m_catalogue->lessThan(left.row(), right.row(), left.column());
 }
+
+QVariant CatalogueSortModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+}

@@ -83,6 +83,9 @@ class CatalogueSortModel : public QSortFilterProxyModel
 public:
     explicit CatalogueSortModel(CatalogueModel *catalogue, QObject *parent = nullptr);
 
+    // The rows are numbered in the order shown.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 

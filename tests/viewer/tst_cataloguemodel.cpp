@@ -138,6 +138,9 @@ private slots:
         model.addEntries({logEntry("/l/c", "L", ": 3", "2024/05/15 10:00:00")});
         QCOMPARE(column(sorted, 0), QStringList({"L: 2", "L: 3", "L: 1"}));
         QCOMPARE(column(sorted, 0, Qt::UserRole), QStringList({"/l/b", "/l/c", "/l/a"}));
+        // Rows are numbered as shown, not as listed.
+        QCOMPARE(sorted.headerData(0, Qt::Vertical).toInt(), 1);
+        QCOMPARE(sorted.headerData(2, Qt::Vertical).toInt(), 3);
         model.removePaths({"/l/c"});
         QCOMPARE(column(sorted, 3), QStringList({"2024/06/01 10:00:00", "2024/05/01 10:00:00"}));
     }
