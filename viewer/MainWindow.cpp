@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QTabBar>
@@ -30,12 +29,8 @@
 
 namespace {
 
-// Column 0 of a "File corrupted" row keeps the file's path here (never under
-// the user role, which opens and describes logs).
-constexpr int kUnreadablePathRole = Qt::UserRole + 1;
-
-constexpr int kColumnCount = 4;
-constexpr int kCreatedAtColumn = 3;
+constexpr int kColumnCount = CatalogueModel::ColumnCount;
+constexpr int kCreatedAtColumn = CatalogueModel::CreatedAtColumn;
 // The least width of a description field in the viewer: a creation time whole.
 constexpr int kDescriptionFieldWidth = 160;
 // The catalogue's sort in the program's own settings.
@@ -45,67 +40,16 @@ constexpr char kSortOrderKey[] = "catalogue_sort_order";
 // session title and the time it was logged.
 constexpr int kWholeColumns[] = {0, 3};
 
-// The "Session" cell of a log sorts by its text up to the session number and
-// then by that number, so session 9 comes before session 10. The key is taken
-// apart once, when the cell is made: a sort compares cells many times.
-class SessionItem : public QTableWidgetItem
-{
-public:
-    explicit SessionItem(const LogListRow &row)
-        : QTableWidgetItem(row.session)
-        , m_row(row)
-    {
-        takeApart();
-    }
-
-    // The text made again in the current language.
-    void retranslate()
-    {
-        setText(sessionText(m_row));
-        takeApart();
-    }
-
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        const auto *theirs = dynamic_cast<const SessionItem *>(&other);
-        if (m_hasKey && theirs && theirs->m_hasKey) {
-            if (m_prefix != theirs->m_prefix)
-                return m_prefix < theirs->m_prefix;
-            if (m_number != theirs->m_number)
-                return m_number.size() != theirs->m_number.size() ? m_number.size() < theirs->m_number.size()
-                                                                  : m_number < theirs->m_number;
-        }
-        return QTableWidgetItem::operator<(other);
-    }
-
-private:
-    void takeApart()
-    {
-        static const QRegularExpression kSession(QStringLiteral("^(.*): (\\d+)"));
-        const QRegularExpressionMatch match = kSession.match(text());
-        m_hasKey = match.hasMatch();
-        if (m_hasKey) {
-            m_prefix = match.captured(1);
-            m_number = match.captured(2);
-            while (m_number.size() > 1 && m_number.front() == QLatin1Char('0'))
-                m_number.remove(0, 1);
-        }
-    }
-
-    LogListRow m_row;
-    bool m_hasKey = false;
-    QString m_prefix;
-    QString m_number; // without leading zeros
-};
-
 } // namespace
 
 MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , m_translators(translators)
+    , m_sorted(&m_catalogue)
 {
     ui->setupUi(this);
+    ui->lwLogs->setModel(&m_sorted);
     buildLanguageMenu();
 
     {
@@ -165,8 +109,8 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
                 settings.setValue(QLatin1String(kSortColumnKey), column);
                 settings.setValue(QLatin1String(kSortOrderKey), int(order));
             });
-    connect(ui->lwLogs, &QTableWidget::itemSelectionChanged, this, &MainWindow::logSelected);
-    connect(ui->lwLogs, &QTableWidget::doubleClicked, this, &MainWindow::logOpened);
+    connect(ui->lwLogs->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::logSelected);
+    connect(ui->lwLogs, &QTableView::doubleClicked, this, &MainWindow::logOpened);
     connect(ui->actionOpenFile, &QAction::triggered, this, &MainWindow::openFile);
     connect(&m_folderWatch, &LogFolderWatch::fileChanged, this, &MainWindow::logDirectoryChanged);
     connect(&m_folderWatch, &LogFolderWatch::folderChanged, this, &MainWindow::logDirectoryChanged);
@@ -184,6 +128,9 @@ MainWindow::MainWindow(const TranslatorList &translators, QWidget *parent)
 MainWindow::~MainWindow()
 {
     m_scanner.stop();
+    // The table outlives the catalogue's models: it lets go of them first.
+    disconnect(ui->lwLogs->selectionModel(), nullptr, this, nullptr);
+    ui->lwLogs->setModel(nullptr);
     QSettings settings;
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(0));
@@ -194,25 +141,13 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        retranslateRows();
+        m_catalogue.retranslate();
         for (int i = 0; i < ui->plots->count(); ++i) {
             if (const auto *view = qobject_cast<PlotView *>(ui->plots->widget(i)))
                 ui->plots->setTabText(i, tabTitle(*view));
         }
     }
     QMainWindow::changeEvent(event);
-}
-
-void MainWindow::retranslateRows()
-{
-    QTableWidget *table = ui->lwLogs;
-    const bool sorting = table->isSortingEnabled();
-    table->setSortingEnabled(false);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (auto *item = dynamic_cast<SessionItem *>(table->item(row, 0)))
-            item->retranslate();
-    }
-    table->setSortingEnabled(sorting);
 }
 
 QString MainWindow::tabTitle(const PlotView &view) const
@@ -340,7 +275,7 @@ void MainWindow::logOpened()
 {
     // A "File corrupted" row is opened too: the user is told why it is
     // (or it opens, repaired meanwhile).
-    const QString path = selectedPath(kUnreadablePathRole);
+    const QString path = selectedPath(CatalogueModel::UnreadablePathRole);
     if (!path.isEmpty())
         openLogInTab(path);
 }
@@ -364,9 +299,7 @@ void MainWindow::scanDirectory(QString directory)
     m_pendingRescan.clear();
     m_folderWatch.setFolder(QString());
 
-    ui->lwLogs->setRowCount(0);
-    logRows.clear();
-    m_unreadableRows.clear();
+    m_catalogue.clear();
     // No log of the previous folder stays described (nor its map button).
     ui->logDescription->clear();
 
@@ -391,9 +324,7 @@ void MainWindow::relistFolder()
 {
     m_scanner.stop();
     m_pendingRescan.clear();
-    ui->lwLogs->setRowCount(0);
-    logRows.clear();
-    m_unreadableRows.clear();
+    m_catalogue.clear();
     ui->logDescription->clear();
     m_wholeWidths = {};
     rescanDirectory(m_folder);
@@ -406,7 +337,7 @@ void MainWindow::rescanDirectory(QString directory)
         m_pendingRescan = directory;
         return;
     }
-    m_scanner.start(directory, logRows, m_unreadableRows);
+    m_scanner.start(directory, m_catalogue.logPaths(), m_catalogue.unreadablePaths());
 }
 
 bool MainWindow::isScanning() const
@@ -416,13 +347,8 @@ bool MainWindow::isScanning() const
 
 void MainWindow::scanFinished(const QStringList &vanished)
 {
-    QSet<QString> gone;
-    for (const QString &path : vanished) {
-        if (logRows.remove(path) || m_unreadableRows.remove(path))
-            gone.insert(path);
-    }
-    removeRowsOf(gone);
-    qCDebug(lcViewer) << "Scanned" << m_folder << ":" << ui->lwLogs->rowCount() << "rows";
+    m_catalogue.removePaths(QSet<QString>(vanished.cbegin(), vanished.cend()));
+    qCDebug(lcViewer) << "Scanned" << m_folder << ":" << m_catalogue.rowCount() << "rows";
     if (!m_pendingRescan.isEmpty()) {
         const QString directory = std::exchange(m_pendingRescan, QString());
         rescanDirectory(directory);
@@ -434,8 +360,8 @@ void MainWindow::processLogFile(QString baseDir, QString filename)
     std::optional<CatalogueEntry> entry = readCatalogueEntry(baseDir, filename);
     if (!entry) {
         // No log (any more): a "File corrupted" row of it goes.
-        if (m_unreadableRows.remove(filename))
-            removeRowsOf({filename});
+        if (m_catalogue.unreadablePaths().contains(filename))
+            m_catalogue.removePaths({filename});
         return;
     }
     addEntries({*entry});
@@ -443,56 +369,27 @@ void MainWindow::processLogFile(QString baseDir, QString filename)
 
 void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
 {
-    QTableWidget *table = ui->lwLogs;
-    QList<const CatalogueEntry *> rows;
-    rows.reserve(entries.size());
-    QSet<QString> repaired;
+    // A log still being written (copied, downloaded) is read again when it
+    // changes.
     for (const CatalogueEntry &entry : entries) {
-        if (logRows.contains(entry.path))
-            continue;
-        if (!entry.readable) {
-            // A log still being written (copied, downloaded) is read again
-            // when it changes.
+        if (!entry.readable && !m_catalogue.logPaths().contains(entry.path))
             m_folderWatch.watchFile(entry.path);
-            if (m_unreadableRows.contains(entry.path))
-                continue;
-            m_unreadableRows.insert(entry.path);
-        } else {
-            if (m_unreadableRows.remove(entry.path))
-                repaired.insert(entry.path);
-            logRows.insert(entry.path);
-        }
-        rows.append(&entry);
     }
-    removeRowsOf(repaired);
+    const QList<const CatalogueEntry *> rows = m_catalogue.addEntries(entries);
     if (rows.isEmpty())
         return;
 
-    // With sorting on, the table would sort again for every cell.
-    const bool sorting = table->isSortingEnabled();
-    table->setSortingEnabled(false);
-    const int first = table->rowCount();
-    table->setRowCount(first + int(rows.size()));
+    QTableView *table = ui->lwLogs;
     const QFontMetrics metrics(table->font());
     // Per column kept whole: the row of its widest text and that text's width.
     std::array<std::pair<int, int>, kColumnCount> widest{};
     widest.fill({-1, 0});
     for (int i = 0; i < rows.size(); ++i) {
-        const CatalogueEntry &entry = *rows.at(i);
-        const QStringList texts{entry.row.session, entry.row.user, entry.row.settingsSet, entry.row.createdAt};
-        const int row = first + i;
-        for (int column = 0; column < kColumnCount; ++column) {
-            auto *item = column == 0 && entry.readable ? new SessionItem(entry.row)
-                                                       : new QTableWidgetItem(texts.at(column));
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            if (column == 0)
-                item->setData(entry.readable ? Qt::UserRole : kUnreadablePathRole, entry.path);
-            table->setItem(row, column, item);
-        }
+        const LogListRow &texts = rows.at(i)->row;
         for (int column : kWholeColumns) {
-            const int width = metrics.horizontalAdvance(texts.at(column));
+            const int width = metrics.horizontalAdvance(column == 0 ? texts.session : texts.createdAt);
             if (width > widest[column].second)
-                widest[column] = {row, width};
+                widest[column] = {m_catalogue.firstNewRow() + i, width};
         }
     }
     // The cells of the widest texts, padding and margins included. With the
@@ -501,28 +398,12 @@ void MainWindow::addEntries(const QList<CatalogueEntry> &entries)
     const int slack = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     for (int column : kWholeColumns) {
         if (widest[column].first >= 0) {
-            const QModelIndex cell = table->model()->index(widest[column].first, column);
+            const QModelIndex cell = m_sorted.mapFromSource(m_catalogue.index(widest[column].first, column));
             m_wholeWidths[column] = std::max(m_wholeWidths[column], table->sizeHintForIndex(cell).width() + slack);
         }
     }
-    table->setSortingEnabled(sorting);
     if (!m_userSizedColumns && table->isVisible())
         shareOutColumns();
-}
-
-void MainWindow::removeRowsOf(const QSet<QString> &paths)
-{
-    if (paths.isEmpty())
-        return;
-    QTableWidget *table = ui->lwLogs;
-    for (int row = table->rowCount() - 1; row >= 0; --row) {
-        const QTableWidgetItem *item = table->item(row, 0);
-        if (!item)
-            continue;
-        const QString path = item->data(Qt::UserRole).toString();
-        if (paths.contains(path.isEmpty() ? item->data(kUnreadablePathRole).toString() : path))
-            table->removeRow(row);
-    }
 }
 
 void MainWindow::logDirectoryChanged(QString path)
@@ -532,8 +413,8 @@ void MainWindow::logDirectoryChanged(QString path)
     if (info.isFile()) {
         m_folderWatch.watchFile(path);
         // A changed log is listed again from its new contents, in one row.
-        if (logRows.remove(path))
-            removeRowsOf({path});
+        if (m_catalogue.logPaths().contains(path))
+            m_catalogue.removePaths({path});
         processLogFile(m_folder.isEmpty() ? info.absolutePath() : m_folder, path);
     } else if (info.exists()) {
         QTimer::singleShot(1000, this, [this, path] {
@@ -546,7 +427,7 @@ void MainWindow::logDirectoryChanged(QString path)
 
 void MainWindow::logSelected()
 {
-    if (ui->lwLogs->selectedItems().isEmpty())
+    if (!ui->lwLogs->selectionModel()->hasSelection())
         return;
     const QString path = selectedPath();
     bool shown = false;
@@ -568,7 +449,7 @@ void MainWindow::logSelected()
 
 void MainWindow::shareOutColumns()
 {
-    QTableWidget *table = ui->lwLogs;
+    QTableView *table = ui->lwLogs;
     QHeaderView *header = table->horizontalHeader();
     const int width = table->width();
     const int weights[kColumnCount] = {3, 5, 5, 3};
@@ -631,12 +512,10 @@ void MainWindow::resizeColumnsToContents()
 
 QString MainWindow::selectedPath(int unreadableRole) const
 {
-    const QList<QTableWidgetItem *> selected = ui->lwLogs->selectedItems();
+    const QModelIndexList selected = ui->lwLogs->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return {};
-    const QTableWidgetItem *first = ui->lwLogs->item(selected.first()->row(), 0);
-    if (!first)
-        return {};
-    const QString path = first->data(Qt::UserRole).toString();
-    return path.isEmpty() && unreadableRole >= 0 ? first->data(unreadableRole).toString() : path;
+    const QModelIndex first = selected.first().siblingAtColumn(0);
+    const QString path = first.data(Qt::UserRole).toString();
+    return path.isEmpty() && unreadableRole >= 0 ? first.data(unreadableRole).toString() : path;
 }

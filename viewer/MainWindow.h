@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueModel.h"
 #include "CatalogueScanner.h"
 #include "Languages.h"
 #include "LogFolderWatch.h"
@@ -62,14 +63,10 @@ private:
     void buildLanguageMenu();
     void setLanguage(const QString &requested);
 
-    // Lists what a scan or a changed file gave: one sort and one sizing of
-    // the columns for all of them. A log already listed keeps its row; a
-    // readable log replaces the "File corrupted" row of its file.
+    // Lists what a scan or a changed file gave in the catalogue: one sizing
+    // of the columns for all of them.
     void addEntries(const QList<CatalogueEntry> &entries);
     void scanFinished(const QStringList &vanished);
-    void removeRowsOf(const QSet<QString> &paths);
-    // The rows' session texts in the current language.
-    void retranslateRows();
     QString tabTitle(const PlotView &view) const;
     // Tells the user why the log at `path` cannot be opened.
     void tellFailure(const QString &path, const LogFailure &failure);
@@ -88,12 +85,10 @@ private:
 
     Ui::MainWindow *ui;
     LogFolderWatch m_folderWatch;
-    // Paths of the logs listed with their metadata.
-    QSet<QString> logRows;
     TranslatorList m_translators;
-    // Paths of the files listed as "File corrupted": one row each, dropped
-    // when the file goes away or becomes readable.
-    QSet<QString> m_unreadableRows;
+    // The rows of the catalogue, and the same in the order the user sorted.
+    CatalogueModel m_catalogue;
+    CatalogueSortModel m_sorted;
     QComboBox *m_languageBox = nullptr;
 
     CatalogueScanner m_scanner;

@@ -34,7 +34,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -111,7 +111,7 @@ int runWindow(int argc, char *argv[], const QString &folder, int count)
     catalogue.start();
     MainWindow window(translators);
     window.show();
-    auto *table = window.findChild<QTableWidget *>(QStringLiteral("lwLogs"));
+    auto *table = window.findChild<QTableView *>(QStringLiteral("lwLogs"));
     bool shown = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
@@ -120,7 +120,7 @@ int runWindow(int argc, char *argv[], const QString &folder, int count)
             std::printf("window\n");
             std::fflush(stdout);
         }
-        if (shown && table->rowCount() == count) {
+        if (shown && table->model()->rowCount() == count) {
             std::printf("full %.6f\n", double(catalogue.nsecsElapsed()) / 1e9);
             std::fflush(stdout);
             QCoreApplication::exit(0);

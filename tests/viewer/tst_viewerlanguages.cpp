@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,11 +101,11 @@ private slots:
         MainWindow window(m_startup);
         auto *box = window.findChild<QComboBox *>("cbLanguage");
         auto *folderField = window.findChild<QLineEdit *>("leCurrentFolder");
-        auto *table = window.findChild<QTableWidget *>("lwLogs");
+        auto *table = window.findChild<QTableView *>("lwLogs");
         folderField->setText("typed, not scanned");
         QTRY_VERIFY(!window.isScanning());
-        QCOMPARE(table->rowCount(), 1);
-        const QString session = table->item(0, 0)->text();
+        QCOMPARE(table->model()->rowCount(), 1);
+        const QString session = table->model()->index(0, 0).data().toString();
 
         box->setCurrentIndex(box->findText("Deutsch"));
         QCOMPARE(QSettings().value("language").toString(), QStringLiteral("de"));
@@ -113,11 +113,11 @@ private slots:
         QTRY_COMPARE(window.findChild<QPushButton *>("pbOpenFolder")->text(), QStringLiteral("Ordner"));
         QCOMPARE(window.findChild<QLabel *>("lblUser")->text(), QStringLiteral("Benutzer:"));
         QCOMPARE(window.findChild<QTabWidget *>("plots")->tabText(0), QStringLiteral("Durchsuchen"));
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Sitzung"));
+        QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sitzung"));
         // The folder field, the rows and the tabs stay as they were.
         QCOMPARE(folderField->text(), QStringLiteral("typed, not scanned"));
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 0)->text(), session);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), session);
         QCOMPARE(window.findChild<QTabWidget *>("plots")->count(), 1);
 
         box->setCurrentIndex(box->findText("中國人"));
@@ -139,7 +139,7 @@ private slots:
         auto *energy = window.findChild<QLineEdit *>("leEnergyRefj");
         box->setCurrentIndex(box->findText("Русский"));
         QTRY_VERIFY(!window.isScanning());
-        window.findChild<QTableWidget *>("lwLogs")->selectRow(0);
+        window.findChild<QTableView *>("lwLogs")->selectRow(0);
         QCOMPARE(energy->text(), QString::fromUtf8("21 Вт·ч"));
 
         box->setCurrentIndex(box->findText("Deutsch"));

@@ -17,7 +17,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -62,7 +62,13 @@ class TestViewerMainWindow : public QObject
     std::unique_ptr<MainWindow> m_window;
 
     QString folder() const { return m_dir->path(); }
-    QTableWidget *table() const { return m_window->findChild<QTableWidget *>("lwLogs"); }
+    QTableView *table() const { return m_window->findChild<QTableView *>("lwLogs"); }
+    int rowCount() const { return table()->model()->rowCount(); }
+    // What the table shows in a cell, in the table's order.
+    QVariant cell(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return table()->model()->index(row, column).data(role);
+    }
     QTabWidget *tabs() const { return m_window->findChild<QTabWidget *>("plots"); }
 
     void openWindow()
@@ -80,10 +86,10 @@ class TestViewerMainWindow : public QObject
     QList<QStringList> rows() const
     {
         QList<QStringList> all;
-        for (int r = 0; r < table()->rowCount(); ++r) {
+        for (int r = 0; r < rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 4; ++c)
-                cells << (table()->item(r, c) ? table()->item(r, c)->text() : QStringLiteral("<none>"));
+                cells << cell(r, c).toString();
             all << cells;
         }
         return all;
@@ -98,8 +104,8 @@ class TestViewerMainWindow : public QObject
 
     int rowOf(const QString &path) const
     {
-        for (int r = 0; r < table()->rowCount(); ++r) {
-            if (table()->item(r, 0)->data(Qt::UserRole).toString() == path)
+        for (int r = 0; r < rowCount(); ++r) {
+            if (cell(r, 0, Qt::UserRole).toString() == path)
                 return r;
         }
         return -1;
@@ -143,7 +149,7 @@ private slots:
         QVERIFY(!bar->tabButton(0, QTabBar::LeftSide) && !bar->tabButton(0, QTabBar::RightSide));
         QVERIFY(tabs()->tabsClosable() && tabs()->isMovable() && tabs()->documentMode());
         QCOMPARE(m_window->findChild<QLineEdit *>("leCurrentFolder")->text(), QDir::toNativeSeparators(folder()));
-        QCOMPARE(table()->columnCount(), 4);
+        QCOMPARE(table()->model()->columnCount(), 4);
         QCOMPARE(table()->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(table()->isSortingEnabled());
 
@@ -299,10 +305,10 @@ private slots:
             QVERIFY(file.setFileTime(fileTime, QFileDevice::FileModificationTime));
         }
         openWindow();
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         const QDateTime expected = logged ? loggedCreationTime(date, time) : fileTime;
         QVERIFY(expected.isValid());
-        QCOMPARE(table()->item(0, 3)->text(), expected.toString(kCreatedAtFormat));
+        QCOMPARE(cell(0, 3).toString(), expected.toString(kCreatedAtFormat));
     }
 
     // Newest first at the first start, "Created at" sorting chronologically;
@@ -366,8 +372,8 @@ private slots:
         field->setText(QDir::toNativeSeparators(other));
         QTest::keyClick(field, Qt::Key_Return);
         waitForScan();
-        QCOMPARE(table()->rowCount(), 1);
-        QVERIFY(table()->item(0, 0)->text().endsWith(": 30"));
+        QCOMPARE(rowCount(), 1);
+        QVERIFY(cell(0, 0).toString().endsWith(": 30"));
         QCOMPARE(sharedScope().value("logs_dir").toString(), other);
         QCOMPARE(description("leUser"), QString());
         QCOMPARE(description("leSettings"), QString());
@@ -451,15 +457,15 @@ private slots:
         log.complete = false;
         const QString path = writeLog(folder(), log);
         openWindow();
-        QCOMPARE(table()->item(rowOf(path), 0)->text(), QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
+        QCOMPARE(cell(rowOf(path), 0).toString(), QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
         QVERIFY(m_window->openLogInTab(path));
         MarkingTranslator marking("MainWindow");
         QCoreApplication::installTranslator(&marking);
-        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+        QTRY_COMPARE(cell(rowOf(path), 0).toString(),
                      QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
         QCOMPARE(tabs()->tabText(1), QStringLiteral("Limiter1 (RUS-27): 7< (not complete race)>"));
         QCoreApplication::removeTranslator(&marking);
-        QTRY_COMPARE(table()->item(rowOf(path), 0)->text(),
+        QTRY_COMPARE(cell(rowOf(path), 0).toString(),
                      QStringLiteral("Limiter1 (RUS-27): 7 (not complete race)"));
     }
 
@@ -496,7 +502,7 @@ private slots:
         waitForScan();
         QTEST(sharedScope().value("logs_dir").toString().mid(folder().size()), "stored");
         if (suffix != "\\")
-            QCOMPARE(table()->rowCount(), 1);
+            QCOMPARE(rowCount(), 1);
         QCOMPARE(withoutTrailingSeparator("C:\\logs\\"), QStringLiteral("C:\\logs"));
     }
 
@@ -508,7 +514,7 @@ private slots:
         m_window->findChild<QLineEdit *>("leCurrentFolder")->setText(QDir::toNativeSeparators(other));
         m_window->findChild<QPushButton *>("pbRefreshFolder")->click();
         waitForScan();
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QCOMPARE(sharedScope().value("logs_dir").toString(), other);
     }
 
@@ -518,7 +524,7 @@ private slots:
     {
         const QString first = writeLog(folder());
         openWindow();
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
 
         TestLog second;
         second.session = 8;
@@ -526,7 +532,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(added) >= 0, 10000);
 
         QVERIFY(QFile::remove(first));
-        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount(), 1, 10000);
         QCOMPARE(rowOf(first), -1);
 
         TestLog third;
@@ -535,7 +541,7 @@ private slots:
         m_window->findChild<QPushButton *>("pbRefreshFolder")->click();
         waitForScan();
         QVERIFY(rowOf(nested) >= 0);
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(rowCount(), 2);
     }
 
     // A logs folder that does not exist yet is followed from the nearest
@@ -555,7 +561,7 @@ private slots:
         const QString logs = folder() + "/" + missing;
         storeLogsDirectory(logs);
         openWindow();
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(rowCount(), 0);
 
         // The device program makes the folder with its first log.
         TestLog log;
@@ -568,10 +574,10 @@ private slots:
             const QString second = writeLog(logs, log);
             QTRY_VERIFY_WITH_TIMEOUT(rowOf(second) >= 0, 10000);
             waitForScan();
-            QCOMPARE(table()->rowCount(), 2);
+            QCOMPARE(rowCount(), 2);
 
             QVERIFY(QDir(logs).removeRecursively());
-            QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(rowCount(), 0, 10000);
         }
         QCOMPARE(sharedScope().value("logs_dir").toString(), logs);
     }
@@ -598,14 +604,14 @@ private slots:
         QVERIFY(!old.isEmpty());
         storeLogsDirectory(folderPath);
         openWindow();
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         table()->selectRow(0);
         QCOMPARE(description("leUser"), QStringLiteral("Ivan [RUS-27]"));
 
         // The trash is another folder of the same file system.
         QTemporaryDir trash(folder() + "/trash-XXXXXX");
         QVERIFY(QDir().rename(folder() + "/" + moved, trash.path() + "/moved"));
-        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount(), 0, 10000);
         QCOMPARE(description("leUser"), QString()); // its log is gone with it
 
         log.session = 20;
@@ -613,15 +619,15 @@ private slots:
         QVERIFY(!fresh.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(fresh) >= 0, 10000);
         waitForScan();
-        QCOMPARE(table()->rowCount(), 1);
-        QVERIFY(table()->item(rowOf(fresh), 0)->text().endsWith(": 20"));
+        QCOMPARE(rowCount(), 1);
+        QVERIFY(cell(rowOf(fresh), 0).toString().endsWith(": 20"));
 
         // The new folder itself is watched from then on.
         log.session = 21;
         const QString another = writeLog(folderPath, log);
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(another) >= 0, 10000);
         waitForScan();
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(rowCount(), 2);
         QCOMPARE(sharedScope().value("logs_dir").toString(), folderPath);
     }
 
@@ -633,7 +639,7 @@ private slots:
         waitForScan();
         m_window->logDirectoryChanged(path); // as a watched file that changed
         m_window->logDirectoryChanged(path);
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QCOMPARE(rowOf(path), 0);
 
         // A changed file is listed from its new contents.
@@ -643,8 +649,8 @@ private slots:
         QVERIFY(fixture::writeArchive(
             path, {{"metadata.json", QByteArray::fromStdString(logMetadataJson(session))}, {"data.json", "[]"}}));
         m_window->logDirectoryChanged(path);
-        QCOMPARE(table()->rowCount(), 1);
-        QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("Petr"));
+        QCOMPARE(rowCount(), 1);
+        QCOMPARE(cell(0, 1).toString(), QStringLiteral("Petr"));
     }
 
     void unreadableFileHasOneRow()
@@ -657,7 +663,7 @@ private slots:
         waitForScan();
         m_window->logDirectoryChanged(path);
         QCOMPARE(rows(), QList<QStringList>({{"File corrupted", "", "broken.verira", ""}}));
-        QVERIFY(table()->item(0, 0)->data(Qt::UserRole).toString().isEmpty());
+        QVERIFY(cell(0, 0, Qt::UserRole).toString().isEmpty());
 
         // Repaired: the log's own row replaces it.
         const LogSession session = makeSession(TestLog());
@@ -674,7 +680,7 @@ private slots:
         QVERIFY(QFile::remove(path));
         m_window->rescanDirectory(folder());
         waitForScan();
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(rowCount(), 0);
     }
 
     // A log still being copied into the folder is read again as it grows.
@@ -786,7 +792,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         waitForScan();
-        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(rowCount(), 3);
         QHeaderView *header = table()->horizontalHeader();
         // User and settings set give up their headings' widths only where
         // the time would not show otherwise, down to a few letters.
@@ -829,11 +835,11 @@ private slots:
         m_window->rescanDirectory(folder());
         m_window->logDirectoryChanged(paths.at(kLogs / 2));
         waitForScan();
-        QCOMPARE(table()->rowCount(), kLogs);
+        QCOMPARE(rowCount(), kLogs);
         table()->sortByColumn(0, Qt::AscendingOrder);
         for (int row = 0; row < kLogs; ++row) {
-            QCOMPARE(table()->item(row, 0)->text(), QStringLiteral("Limiter1 (RUS-27): %1").arg(row + 1));
-            QCOMPARE(table()->item(row, 0)->data(Qt::UserRole).toString(), paths.at(row));
+            QCOMPARE(cell(row, 0).toString(), QStringLiteral("Limiter1 (RUS-27): %1").arg(row + 1));
+            QCOMPARE(cell(row, 0, Qt::UserRole).toString(), paths.at(row));
         }
 
         QTemporaryDir other;
@@ -998,7 +1004,7 @@ private slots:
         openWindow();
         const int broken = rowOf(QString());
         QVERIFY(broken >= 0);
-        QCOMPARE(table()->item(broken, 0)->text(), QStringLiteral("File corrupted"));
+        QCOMPARE(cell(broken, 0).toString(), QStringLiteral("File corrupted"));
         ModalAnswerer<QMessageBox> answerer(clickButton(QMessageBox::Ok));
         const QRect cell = table()->visualRect(table()->model()->index(broken, 0));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
