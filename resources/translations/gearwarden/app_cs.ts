@@ -824,10 +824,6 @@ Očekáváno pole.</translation>
         <translation>Chyba při načítání souboru firmwaru: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Soubor firmwaru nelze uložit, stáhněte jej ručně</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Soubor firmwaru je poškozen, aktualizace není možná</translation>
     </message>

@@ -824,10 +824,6 @@ Array erwartet.</translation>
         <translation>Fehler beim Laden der Firmware-Datei: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Die Firmware-Datei kann nicht gespeichert werden, bitte laden Sie sie manuell herunter</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Firmware-Datei beschädigt, Aktualisierung nicht möglich</translation>
     </message>

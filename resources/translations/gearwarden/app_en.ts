@@ -824,10 +824,6 @@ Expected array.</translation>
         <translation>Error loading firmware file: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Cannot save firmware file, please download it manually</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Firmware file corrupted, can't update</translation>
     </message>

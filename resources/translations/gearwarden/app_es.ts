@@ -824,10 +824,6 @@ Se esperaba una matriz.</translation>
         <translation>Error al cargar el archivo de firmware: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>No se puede guardar el archivo de firmware; descárguelo manualmente</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Archivo de firmware dañado, no se puede actualizar</translation>
     </message>

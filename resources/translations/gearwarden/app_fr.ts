@@ -824,10 +824,6 @@ Tableau attendu.</translation>
         <translation>Erreur lors du chargement du fichier de micrologiciel : %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Impossible d'enregistrer le fichier de micrologiciel, veuillez le télécharger manuellement</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Fichier de micrologiciel corrompu, mise à jour impossible</translation>
     </message>

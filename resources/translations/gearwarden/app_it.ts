@@ -824,10 +824,6 @@ Atteso un array.</translation>
         <translation>Errore durante il caricamento del file firmware: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Impossibile salvare il file firmware, scaricarlo manualmente</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>File firmware danneggiato, impossibile aggiornare</translation>
     </message>

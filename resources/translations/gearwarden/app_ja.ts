@@ -824,10 +824,6 @@ Expected array.</source>
         <translation>ファームウェアファイルの読み込みエラー: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>ファームウェアファイルを保存できません。手動でダウンロードしてください</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>ファームウェアファイルが破損しているため、更新できません</translation>
     </message>

@@ -824,10 +824,6 @@ Oczekiwano tablicy.</translation>
         <translation>Błąd pobierania pliku oprogramowania: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Nie można zapisać pliku oprogramowania, pobierz go ręcznie</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Plik oprogramowania jest uszkodzony, nie można zaktualizować</translation>
     </message>

@@ -824,10 +824,6 @@ Se aștepta o listă.</translation>
         <translation>Eroare la încărcarea fișierului de firmware: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Fișierul de firmware nu poate fi salvat, descărcați-l manual</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Fișierul de firmware este corupt, actualizarea nu este posibilă</translation>
     </message>

@@ -824,10 +824,6 @@ Expected array.</source>
         <translation>Ошибка загрузки файла прошивки: %1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>Не удаётся сохранить файл прошивки, загрузите его вручную</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>Файл прошивки повреждён, обновление невозможно</translation>
     </message>

@@ -824,10 +824,6 @@ Expected array.</source>
         <translation>載入韌體檔案時發生錯誤：%1</translation>
     </message>
     <message>
-        <source>Cannot save firmware file, please download it manually</source>
-        <translation>無法儲存韌體檔案，請手動下載</translation>
-    </message>
-    <message>
         <source>Firmware file corrupted, can't update</source>
         <translation>韌體檔案已損毀，無法更新</translation>
     </message>
