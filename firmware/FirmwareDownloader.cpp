@@ -92,7 +92,6 @@ void FirmwareDownloader::refresh()
 
 std::unique_ptr<FirmwareDownload> FirmwareDownloader::download(const FirmwareInfo &info)
 {
-    m_currentDownload = info;
     std::unique_ptr<FirmwareDownload> download(new FirmwareDownload(info));
     const QUrl url(info.url, QUrl::TolerantMode);
     auto *request = new HttpsRequest(url, Firmware::kMaxPackageSize, m_packageDeadlines, this);

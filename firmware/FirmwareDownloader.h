@@ -140,7 +140,6 @@ private:
     QString m_errorString;
     QByteArray m_lastReply;
     int32_t m_indexState = NoIndex;
-    FirmwareInfo m_currentDownload;
     QList<FirmwareInfo> m_firmwareList;
     QHash<HttpsRequest *, PendingDownload> m_downloads;
     Deadlines m_indexDeadlines = kIndexDeadlines;
