@@ -295,13 +295,7 @@ void MainWindow::selectDirectory()
 
 void MainWindow::scanDirectory(QString directory)
 {
-    m_scanner.stop();
-    m_pendingRescan.clear();
-    m_folderWatch.setFolder(QString());
-
-    m_catalogue.clear();
-    // No log of the previous folder stays described (nor its map button).
-    ui->logDescription->clear();
+    dropListing();
 
     directory = withoutTrailingSeparator(directory);
     storeLogsDirectory(directory);
@@ -311,7 +305,6 @@ void MainWindow::scanDirectory(QString directory)
     // yet: the columns are shared out when it gets one, and again whenever
     // it changes or a batch of rows comes in, until the user sizes a column.
     m_userSizedColumns = false;
-    m_wholeWidths = {};
     if (ui->lwLogs->isVisible())
         shareOutColumns();
 
@@ -320,13 +313,19 @@ void MainWindow::scanDirectory(QString directory)
     rescanDirectory(directory);
 }
 
-void MainWindow::relistFolder()
+void MainWindow::dropListing()
 {
     m_scanner.stop();
     m_pendingRescan.clear();
     m_catalogue.clear();
+    // No log listed before stays described (nor its map button).
     ui->logDescription->clear();
     m_wholeWidths = {};
+}
+
+void MainWindow::relistFolder()
+{
+    dropListing();
     rescanDirectory(m_folder);
 }
 

@@ -70,6 +70,9 @@ private:
     QString tabTitle(const PlotView &view) const;
     // Tells the user why the log at `path` cannot be opened.
     void tellFailure(const QString &path, const LogFailure &failure);
+    // Stops the scan and drops every row, and the description of the log
+    // selected among them.
+    void dropListing();
     // Lists the catalogue's folder from nothing: its rows may belong to a
     // folder that is gone.
     void relistFolder();

@@ -107,6 +107,13 @@ class TestPlotView : public QObject
         return path;
     }
 
+    // The mouse tests drive the view on screen, at one fixed size.
+    static bool showOnScreen(PlotView &view)
+    {
+        view.resize(1000, 600);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
+    }
     static QCustomPlot *plotOf(PlotView &view) { return view.findChild<QCustomPlot *>("plot"); }
     static ControlPanel *panelOf(PlotView &view) { return view.findChild<ControlPanel *>("statisticsPanel"); }
     static QTableWidget *tableOf(PlotView &view) { return panelOf(view)->findChild<QTableWidget *>("tableWidget"); }
@@ -483,9 +490,7 @@ private slots:
     {
         const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), rampSamples()));
         PlotView &view = *opened;
-        view.resize(1000, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showOnScreen(view));
         QCustomPlot *plot = plotOf(view);
         QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
         QVERIFY(panelOf(view)->isParameterEnabled("B"));
@@ -549,9 +554,7 @@ private slots:
         QFETCH(double, release);
         const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), rampSamples()));
         PlotView &view = *opened;
-        view.resize(1000, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showOnScreen(view));
         QCustomPlot *plot = plotOf(view);
         QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
         const int y = plot->axisRect()->center().y();
@@ -624,9 +627,7 @@ private slots:
         QTest::mouseClick(qobject_cast<QPushButton *>(tableOf(view)->cellWidget(0, 2)), Qt::LeftButton);
         QCOMPARE(columnTexts(view, 2), QStringList(5, "-"));
 
-        view.resize(1000, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showOnScreen(view));
         QCustomPlot *plot = plotOf(view);
         const QPoint middle = plot->axisRect()->center();
         QTest::mouseMove(plot, middle);
@@ -731,9 +732,7 @@ private slots:
     // band's keys.
     QPair<double, double> placeBand(PlotView &view)
     {
-        view.resize(1000, 600);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!showOnScreen(view))
             return {};
         QCustomPlot *plot = plotOf(view);
         const int y = plot->axisRect()->center().y();
@@ -791,9 +790,7 @@ private slots:
     {
         const std::unique_ptr<PlotView> opened = PlotView::open(writeLog(fixture::metadata({"A", "B"}), rampSamples()));
         PlotView &view = *opened;
-        view.resize(1000, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showOnScreen(view));
         QCustomPlot *plot = plotOf(view);
         const PlotParameter &a = view.plotParameters()[0];
         auto wheel = [plot] {
